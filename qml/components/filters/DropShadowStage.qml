@@ -1,0 +1,15 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// A shadow stage of a FilterChain, drawn from a DropShadowFilter.
+DropShadow {
+    property QtObject filter
+
+    horizontalOffset: filter ? filter.effectOffsetX : 0
+    verticalOffset: filter ? filter.effectOffsetY : 0
+    radius: filter ? filter.effectRadius : 0
+    samples: filter ? filter.effectSamples : 1
+    spread: filter ? filter.effectSpread : 0
+    color: filter ? filter.effectColor : "transparent"
+    transparentBorder: false
+}

@@ -1,0 +1,142 @@
+import QtQuick
+import Tidewarden
+
+// The standard dialog: title bar, message with up to four side pictures, OK and Cancel buttons,
+// the close button in the corner. Enter confirms, Escape cancels.
+PopUpView {
+    id: root
+    readonly property real padding: 28
+    readonly property real contentTop: 74
+    readonly property bool hasSidePicture: groupLeft.visible || groupRight.visible
+
+    implicitWidth: Math.max(400, contentRow.implicitWidth + 2 * padding)
+    implicitHeight: contentTop + contentRow.implicitHeight + 24 + buttons.implicitHeight + 26
+
+    Keys.onReturnPressed: controller.ok()
+    Keys.onEnterPressed: controller.ok()
+    Keys.onEscapePressed: controller.cancel()
+
+    PopUpBackdrop {
+        anchors.fill: parent
+        title: root.controller ? root.controller.title : ""
+    }
+
+    PopUpCloseButton {
+        id: buttonClose
+        objectName: "buttonClose"
+        x: parent.width - width - 15
+        y: 11
+        visible: root.controller ? root.controller.showClose : false
+        onClicked: root.controller.cancel()
+    }
+
+    Item {
+        id: group
+        objectName: "group"
+        x: root.padding
+        y: root.contentTop
+        width: root.width - 2 * root.padding
+        height: contentRow.implicitHeight
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.controller.tapContent()
+        }
+
+        Row {
+            id: contentRow
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 18
+
+            Item {
+                id: groupLeft
+                objectName: "groupLeft"
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: childrenRect.width
+                implicitHeight: childrenRect.height
+                width: implicitWidth
+                height: implicitHeight
+                visible: childrenRect.width > 0
+
+                Image {
+                    id: icon
+                    source: root.controller ? root.controller.iconURL : ""
+                    visible: status === Image.Ready
+                    width: visible ? Math.min(sourceSize.width, 256) : 0
+                    height: visible ? Math.min(sourceSize.height, 256) : 0
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                }
+            }
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+
+                Item {
+                    id: groupTop
+                    objectName: "groupTop"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: childrenRect.width
+                    height: childrenRect.height
+                    visible: children.length > 0
+                }
+                Text {
+                    id: labelText
+                    objectName: "labelText"
+                    width: root.hasSidePicture ? 300 : 344
+                    text: root.controller ? root.controller.text : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: !root.controller || root.controller.textAlign === "left" ? Text.AlignLeft
+                                       : root.controller.textAlign === "right" ? Text.AlignRight : Text.AlignHCenter
+                    color: "#" + (root.controller ? root.controller.color : 0xFFFFFF).toString(16).padStart(6, "0")
+                    style: Text.Raised
+                    styleColor: "#0B3F63"
+                    font.pixelSize: root.controller ? root.controller.fontSize : 18
+                    font.bold: true
+                    lineHeight: 1.1
+                }
+                Item {
+                    id: groupBottom
+                    objectName: "groupBottom"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: childrenRect.width
+                    height: childrenRect.height
+                    visible: children.length > 0
+                }
+            }
+
+            Item {
+                id: groupRight
+                objectName: "groupRight"
+                anchors.verticalCenter: parent.verticalCenter
+                width: childrenRect.width
+                height: childrenRect.height
+                visible: children.length > 0
+            }
+        }
+    }
+
+    Row {
+        id: buttons
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height - height - 26
+        spacing: 24
+
+        PopUpButton {
+            id: buttonOk
+            objectName: "buttonOk"
+            label: root.controller ? root.controller.labelOk : ""
+            onClicked: root.controller.ok()
+        }
+        PopUpButton {
+            id: buttonCancel
+            objectName: "buttonCancel"
+            cancelling: true
+            visible: root.controller ? !root.controller.okOnly : false
+            label: root.controller ? root.controller.labelCancel : ""
+            onClicked: root.controller.cancel()
+        }
+    }
+}

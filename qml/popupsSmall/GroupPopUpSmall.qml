@@ -1,0 +1,67 @@
+import QtQuick
+import Tidewarden
+
+// A toast: its icon on a slate tile, a short label under it and the caller's extra picture.
+// Everything but the icon waits until the icon has loaded; a tap anywhere closes it.
+PopUpView {
+    id: root
+    readonly property bool ready: controller ? controller.iconLoaded : false
+
+    implicitWidth: 58
+    implicitHeight: 58
+
+    ArtClip {
+        id: bg
+        objectName: "bg"
+        className: "MCButtonGrey"
+        width: 58
+        height: 58
+        visible: root.ready
+    }
+    Item {
+        id: image
+        objectName: "image"
+        x: 5
+        y: 4
+        width: 48
+        height: 48
+
+        Image {
+            anchors.fill: parent
+            source: root.controller ? root.controller.imageUrl : ""
+            visible: root.ready && status === Image.Ready
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            sourceSize: Qt.size(96, 96)
+            onStatusChanged: root.controller.iconStatus(status)
+            Component.onCompleted: root.controller.iconStatus(status)
+        }
+    }
+    Item {
+        id: group
+        objectName: "group"
+        x: 34
+        y: -8
+        width: childrenRect.width
+        height: childrenRect.height
+        visible: root.ready
+    }
+    Text {
+        id: labelText
+        objectName: "labelText"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 40
+        visible: root.ready && text.length > 0
+        text: root.controller ? root.controller.label : ""
+        textFormat: Text.PlainText
+        color: "white"
+        style: Text.Outline
+        styleColor: "#123A56"
+        font.pixelSize: 15
+        font.bold: true
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.controller.tap()
+    }
+}

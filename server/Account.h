@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// A player known to the server, whether on line or not: who it is and what it owns.
+class Account
+{
+public:
+    Account(qint64 userId, const QString& token, const QString& deviceId, qint64 money);
+
+    qint64 userId() const { return _userId; }
+    QString token() const { return _token; }
+    QString deviceId() const { return _deviceId; }
+    qint64 money() const { return _money; }
+    int games() const { return _games; }
+    // The player's own purse as the "updateMoney" push carries it.
+    QJsonObject mainPurse() const;
+
+private:
+    const qint64 _userId;
+    const QString _token;
+    const QString _deviceId; // empty for a guest
+    qint64 _money;
+    int _games = 0;
+};

@@ -1,0 +1,63 @@
+#include "AccountStore.h"
+
+#include <QRandomGenerator>
+#include <stdexcept>
+
+AccountStore::AccountStore(qint64 startMoney)
+    : _startMoney(startMoney)
+{
+}
+
+Account& AccountStore::createGuest()
+{
+    return create(QString());
+}
+
+Account& AccountStore::forDevice(const QString& deviceId)
+{
+    if (deviceId.isEmpty())
+        throw std::logic_error("AccountStore.forDevice, empty device id");
+    if (Account* known = _byDevice.value(deviceId))
+        return *known;
+    Account& account = create(deviceId);
+    _byDevice.insert(deviceId, &account);
+    return account;
+}
+
+Account* AccountStore::byToken(const QString& token) const
+{
+    return token.isEmpty() ? nullptr : _byToken.value(token);
+}
+
+Account& AccountStore::create(const QString& deviceId)
+{
+    const qint64 userId = freshUserId();
+    auto account = std::make_unique<Account>(userId, freshToken(), deviceId, _startMoney);
+    Account& created = *account;
+    _byUserId.emplace(userId, std::move(account));
+    _byToken.insert(created.token(), &created);
+    return created;
+}
+
+qint64 AccountStore::freshUserId() const
+{
+    if (qint64(_byUserId.size()) > (LAST_ID - FIRST_ID) / 2)
+        throw std::logic_error("AccountStore.freshUserId, too many players");
+    qint64 id;
+    do
+        id = QRandomGenerator::global()->bounded(FIRST_ID, LAST_ID + 1);
+    while (_byUserId.contains(id));
+    return id;
+}
+
+QString AccountStore::freshToken() const
+{
+    static const QString alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString token;
+    do {
+        token.clear();
+        for (int i = 0; i < TOKEN_LENGTH; ++i)
+            token += alphabet.at(QRandomGenerator::system()->bounded(int(alphabet.size())));
+    } while (_byToken.contains(token));
+    return token;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Account.h"
+
+#include <QHash>
+#include <QString>
+#include <map>
+#include <memory>
+
+// Every player of the run, by user id, by token and by device id. A new player gets a fresh
+// 7-digit id, a random token of letters and digits and the starting balance. Players are kept
+// in memory only, so they last as long as the server process.
+class AccountStore
+{
+public:
+    static constexpr qint64 FIRST_ID = 1000000;
+    static constexpr qint64 LAST_ID = 9999999;
+    static constexpr int TOKEN_LENGTH = 32;
+
+    explicit AccountStore(qint64 startMoney);
+
+    Account& createGuest();
+    // The player of this device, created at its first sign-in.
+    Account& forDevice(const QString& deviceId);
+    Account* byToken(const QString& token) const;
+
+private:
+    Account& create(const QString& deviceId);
+    qint64 freshUserId() const;
+    QString freshToken() const;
+
+    const qint64 _startMoney;
+    std::map<qint64, std::unique_ptr<Account>> _byUserId;
+    QHash<QString, Account*> _byToken;
+    QHash<QString, Account*> _byDevice;
+};

@@ -1,0 +1,76 @@
+#include "AuthService.h"
+
+#include "AccountStore.h"
+#include "Connection.h"
+#include "Dispatcher.h"
+#include "Messages.h"
+#include "Session.h"
+#include "SessionRegistry.h"
+
+#include <QDebug>
+
+namespace {
+
+// The device param closes the full list: the fifth of a device login, the seventh of a social
+// login on a device.
+constexpr qsizetype DEVICE_LOGIN_PARAMS = 5;
+constexpr qsizetype SOCIAL_DEVICE_LOGIN_PARAMS = 7;
+
+}
+
+AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, Dispatcher& dispatcher)
+    : _accounts(accounts)
+    , _sessions(sessions)
+{
+    dispatcher.on("auth", [this](Connection& from, const QJsonObject& request) { auth(from, request); });
+}
+
+void AuthService::auth(Connection& from, const QJsonObject& request)
+{
+    const QJsonValue id = request.value("id");
+    if (Account* account = accountOf(from, id, request.value("params").toArray()))
+        signIn(from, id, *account);
+}
+
+Account* AuthService::accountOf(Connection& from, const QJsonValue& id, const QJsonArray& params)
+{
+    if (params.size() == 1) {
+        Account* known = _accounts.byToken(params.first().toString());
+        if (!known)
+            refuse(from, id, WRONG_TOKEN, "Wrong auth token");
+        return known;
+    }
+    if (params.at(2).toString() != PROTOCOL_VERSION) {
+        refuse(from, id, WRONG_PROTOCOL, "Wrong protocol");
+        return nullptr;
+    }
+    const QString deviceId = deviceIdOf(params);
+    return deviceId.isEmpty() ? &_accounts.createGuest() : &_accounts.forDevice(deviceId);
+}
+
+QString AuthService::deviceIdOf(const QJsonArray& params)
+{
+    if (params.size() != DEVICE_LOGIN_PARAMS && params.size() != SOCIAL_DEVICE_LOGIN_PARAMS)
+        return {};
+    const QString last = params.last().toString();
+    return last.startsWith(DEVICE_PREFIX) ? last.mid(QString(DEVICE_PREFIX).size()) : QString();
+}
+
+void AuthService::signIn(Connection& from, const QJsonValue& id, Account& account)
+{
+    Session& session = _sessions.sessionOf(account);
+    from.setSession(&session);
+    session.setToldOnline(Session::UNTOLD);
+    from.reply(Messages::result(id, QJsonObject{{"userId", account.userId()}, {"authToken", account.token()}}));
+    qInfo().noquote() << from.describe() << "auth as" << account.userId()
+                      << (account.deviceId().isEmpty() ? "guest" : "device");
+    _sessions.announceOnline();
+    session.send(Messages::push("updateMoney", QJsonArray{account.mainPurse()}));
+}
+
+void AuthService::refuse(Connection& from, const QJsonValue& id, int code, const QString& message)
+{
+    from.setSession(nullptr);
+    from.reply(Messages::error(id, code, message));
+    qInfo().noquote() << from.describe() << "auth refused:" << message;
+}

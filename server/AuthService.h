@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+class Account;
+class AccountStore;
+class Connection;
+class Dispatcher;
+class SessionRegistry;
+
+// "auth": a single param that is a token this server issued signs that player in again; the
+// full list signs in the player of the device it names ("MD" and the device id, last), or a new
+// guest without one. The third param of the full list must be our protocol version. A signed-in
+// player gets the answer, then the count of players on line and its purse.
+class AuthService
+{
+public:
+    static constexpr int WRONG_TOKEN = 302;
+    static constexpr int WRONG_PROTOCOL = 305;
+    static constexpr auto PROTOCOL_VERSION = "2016.02.16";
+    static constexpr auto DEVICE_PREFIX = "MD";
+
+    AuthService(AccountStore& accounts, SessionRegistry& sessions, Dispatcher& dispatcher);
+
+private:
+    void auth(Connection& from, const QJsonObject& request);
+    // The player these params name; without one, the refusal has been answered.
+    Account* accountOf(Connection& from, const QJsonValue& id, const QJsonArray& params);
+    static QString deviceIdOf(const QJsonArray& params);
+    void signIn(Connection& from, const QJsonValue& id, Account& account);
+    static void refuse(Connection& from, const QJsonValue& id, int code, const QString& message);
+
+    AccountStore& _accounts;
+    SessionRegistry& _sessions;
+};

@@ -1,0 +1,33 @@
+#include "GameServer.h"
+
+GameServer::GameServer(const ServerOptions& options, QObject* parent)
+    : QObject(parent)
+    , _options(options)
+    , _accounts(options.startMoney)
+    , _sessions(options.pollTimeoutMs)
+    , _auth(_accounts, _sessions, _dispatcher)
+    , _quietRequests(_dispatcher)
+    , _pings(_sessions, options.pingMs)
+    , _content(options.contentDir)
+    , _polling(_accounts, _sessions, _dispatcher)
+    , _socketServer(_dispatcher)
+    , _httpServer(_content, _polling)
+{
+}
+
+bool GameServer::start(QString& error)
+{
+    if (!_content.exists()) {
+        error = "no content folder: " + _options.contentDir;
+        return false;
+    }
+    if (!_socketServer.listen(_options.bind, _options.tcpPort)) {
+        error = "socket port: " + _socketServer.errorString();
+        return false;
+    }
+    if (!_httpServer.listen(_options.bind, _options.httpPort)) {
+        error = "http port: " + _httpServer.errorString();
+        return false;
+    }
+    return true;
+}

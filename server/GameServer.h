@@ -1,0 +1,42 @@
+#pragma once
+
+#include "AccountStore.h"
+#include "AuthService.h"
+#include "ContentDir.h"
+#include "Dispatcher.h"
+#include "HttpServer.h"
+#include "PingService.h"
+#include "PollingEndpoint.h"
+#include "QuietRequests.h"
+#include "ServerOptions.h"
+#include "SessionRegistry.h"
+#include "SocketServer.h"
+
+#include <QObject>
+
+// The whole local server: the players and their sessions, the handlers of the methods, and the
+// two listening ports (the socket protocol; content and polling over HTTP).
+class GameServer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit GameServer(const ServerOptions& options, QObject* parent = nullptr);
+
+    // Starts listening; on failure `error` says why.
+    bool start(QString& error);
+    quint16 tcpPort() const { return _socketServer.port(); }
+    quint16 httpPort() const { return _httpServer.port(); }
+
+private:
+    const ServerOptions _options;
+    AccountStore _accounts;
+    SessionRegistry _sessions;
+    Dispatcher _dispatcher;
+    AuthService _auth;
+    QuietRequests _quietRequests;
+    PingService _pings;
+    ContentDir _content;
+    PollingEndpoint _polling;
+    SocketServer _socketServer;
+    HttpServer _httpServer;
+};

@@ -1,0 +1,75 @@
+#include "ServerOptions.h"
+
+#include <QCommandLineParser>
+#include <limits>
+
+namespace {
+
+std::optional<quint16> portValue(const QString& text)
+{
+    bool ok = false;
+    const uint port = text.toUInt(&ok);
+    if (!ok || port > 65535)
+        return std::nullopt;
+    return quint16(port);
+}
+
+std::optional<qint64> numberValue(const QString& text, qint64 least, qint64 most)
+{
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    if (!ok || number < least || number > most)
+        return std::nullopt;
+    return number;
+}
+
+}
+
+std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, QString& error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("The local game server: static content, the socket protocol and HTTP polling.");
+    parser.addHelpOption();
+    const QCommandLineOption port("port", "Socket port (0: any free port).", "port", "8180");
+    const QCommandLineOption httpPort("http-port", "HTTP port for content and polling (0: any free port).", "port", "8181");
+    const QCommandLineOption content("content", "Folder of the static content.", "dir", TW_CONTENT_DIR);
+    const QCommandLineOption bind("bind", "Address to listen on.", "address", "127.0.0.1");
+    const QCommandLineOption pingMs("ping-ms", "Interval of the \"ping\" pushes on sockets.", "ms", "10000");
+    const QCommandLineOption startMoney("start-money", "Balance of a new player.", "chips", "10000");
+    const QCommandLineOption pollTimeoutMs("poll-timeout-ms", "Silence after which a polling player is off line.", "ms",
+                                           "30000");
+    parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs});
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet("help")) {
+        error = parser.helpText();
+        return std::nullopt;
+    }
+    ServerOptions options;
+    const std::optional<quint16> tcp = portValue(parser.value(port));
+    const std::optional<quint16> http = portValue(parser.value(httpPort));
+    if (!tcp || !http) {
+        error = "wrong port";
+        return std::nullopt;
+    }
+    options.tcpPort = *tcp;
+    options.httpPort = *http;
+    if (!options.bind.setAddress(parser.value(bind))) {
+        error = "wrong bind address: " + parser.value(bind);
+        return std::nullopt;
+    }
+    options.contentDir = parser.value(content);
+    const std::optional<qint64> ping = numberValue(parser.value(pingMs), 1, std::numeric_limits<int>::max());
+    const std::optional<qint64> money = numberValue(parser.value(startMoney), 0, std::numeric_limits<qint64>::max());
+    const std::optional<qint64> pollTimeout = numberValue(parser.value(pollTimeoutMs), 1, std::numeric_limits<int>::max());
+    if (!ping || !money || !pollTimeout) {
+        error = "wrong --ping-ms, --start-money or --poll-timeout-ms";
+        return std::nullopt;
+    }
+    options.pingMs = int(*ping);
+    options.startMoney = *money;
+    options.pollTimeoutMs = int(*pollTimeout);
+    return options;
+}

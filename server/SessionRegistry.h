@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Session.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+
+class Account;
+
+// The session of each player who has signed in during the run, and the count of players on
+// line: each player on line is told the count after signing in and whenever it changes.
+class SessionRegistry : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SessionRegistry(int pollTimeoutMs, QObject* parent = nullptr);
+
+    Session& sessionOf(Account& account);
+    QList<Session*> online() const;
+    // Pushes "setOnlineUsers" to every player on line who has not been told the current count.
+    void announceOnline();
+
+private:
+    const int _pollTimeoutMs;
+    QHash<qint64, Session*> _byUserId;
+};

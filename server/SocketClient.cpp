@@ -1,0 +1,80 @@
+#include "SocketClient.h"
+
+#include "Dispatcher.h"
+#include "Session.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+SocketClient::SocketClient(QTcpSocket* socket, const Dispatcher& dispatcher, QObject* parent)
+    : QObject(parent)
+    , _socket(socket)
+    , _dispatcher(dispatcher)
+    , _name(QStringLiteral("tcp %1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort()))
+{
+    _socket->setParent(this);
+    connect(_socket, &QTcpSocket::readyRead, this, &SocketClient::read);
+    connect(_socket, &QTcpSocket::disconnected, this, &SocketClient::closed);
+    qInfo().noquote() << _name << "connected";
+}
+
+SocketClient::~SocketClient()
+{
+    if (session())
+        session()->detach(this);
+}
+
+void SocketClient::setSession(Session* session)
+{
+    if (session == this->session())
+        return;
+    if (this->session())
+        this->session()->detach(this);
+    Connection::setSession(session);
+    if (session)
+        session->attach(this);
+}
+
+void SocketClient::write(const QByteArray& frame)
+{
+    if (_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    _socket->write(frame);
+    _socket->flush();
+}
+
+void SocketClient::takenOver()
+{
+    qInfo().noquote() << _name << "signed in elsewhere";
+    Connection::setSession(nullptr);
+}
+
+void SocketClient::read()
+{
+    for (const QByteArray& text : _scanner.append(_socket->readAll()))
+        handleText(text);
+    if (_scanner.overflowed()) {
+        qWarning().noquote() << _name << "request too long, closing";
+        _socket->abort();
+    }
+}
+
+void SocketClient::handleText(const QByteArray& text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        qWarning().noquote() << _name << "not a JSON request:" << error.errorString();
+        return;
+    }
+    _dispatcher.dispatch(*this, document.object());
+}
+
+void SocketClient::closed()
+{
+    qInfo().noquote() << _name << "closed";
+    if (session())
+        session()->detach(this);
+    deleteLater();
+}

@@ -1,0 +1,23 @@
+#include "SocketServer.h"
+
+#include "SocketClient.h"
+
+#include <QTcpSocket>
+
+SocketServer::SocketServer(const Dispatcher& dispatcher, QObject* parent)
+    : QObject(parent)
+    , _dispatcher(dispatcher)
+{
+    connect(&_server, &QTcpServer::newConnection, this, &SocketServer::accept);
+}
+
+bool SocketServer::listen(const QHostAddress& address, quint16 port)
+{
+    return _server.listen(address, port);
+}
+
+void SocketServer::accept()
+{
+    while (QTcpSocket* socket = _server.nextPendingConnection())
+        new SocketClient(socket, _dispatcher, this);
+}

@@ -1,0 +1,27 @@
+#include "GameServer.h"
+#include "ServerOptions.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("tidewarden-server");
+    QString error;
+    const std::optional<ServerOptions> options = ServerOptions::parse(app.arguments(), error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    GameServer server(*options);
+    if (!server.start(error)) {
+        std::fprintf(stderr, "tidewarden-server: %s\n", qPrintable(error));
+        return 1;
+    }
+    qInfo().noquote() << "content" << options->contentDir;
+    std::printf("ports %u %u\n", unsigned(server.tcpPort()), unsigned(server.httpPort()));
+    std::fflush(stdout);
+    return app.exec();
+}

@@ -1,0 +1,77 @@
+#include "CustomPreloader.h"
+
+#include "game/GroupMain.h"
+#include "global/Observable.h"
+#include "logs/Guard.h"
+#include "tidewarden.h"
+
+#include <cmath>
+
+CustomPreloader::CustomPreloader(QObject* parent) : QObject(parent)
+{
+    _tween.setDuration(TWEEN_MS);
+    connect(&_tween, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { setProgress(value.toDouble()); });
+    connect(&_tween, &QVariantAnimation::finished, this, [this] { guarded("CustomPreloader.onTween", [this] { completeWhenReady(); }); });
+}
+
+QString CustomPreloader::text() const
+{
+    return QString::number(std::lround(100 * _progress)) + QLatin1Char('%');
+}
+
+void CustomPreloader::createArt()
+{
+    const QSizeF screen = tidewarden::getInstance()->screenSize();
+    _artScale = (screen.height() - screen.height() / 14) / 537;
+    _artX = screen.width() / 2 - 730 / 2.0 * _artScale;
+    _artY = screen.height() / 2 - 537 / 2.0 * _artScale;
+    _artCreated = true;
+    emit artCreatedChanged();
+    emit progressChanged();
+}
+
+void CustomPreloader::reportDownloadProgress(qint64 loaded, qint64 total)
+{
+    if (!_artCreated) {
+        createArt();
+        return;
+    }
+    _tween.stop();
+    _tween.setStartValue(_progress);
+    _tween.setEndValue(total > 0 ? double(loaded) / double(total) : 1.0);
+    _tween.start();
+}
+
+void CustomPreloader::reportInitProgress()
+{
+    if (!_artCreated)
+        createArt();
+}
+
+void CustomPreloader::setProgress(double value)
+{
+    setObservable(this, _progress, value, &CustomPreloader::progressChanged);
+}
+
+void CustomPreloader::applicationInitialized()
+{
+    _initialized = true;
+    if (!_artCreated)
+        createArt();
+    if (_progress < 1 && _tween.state() != QAbstractAnimation::Running)
+        reportDownloadProgress(1, 1);
+    completeWhenReady();
+}
+
+void CustomPreloader::completeWhenReady()
+{
+    if (_done || !_initialized || _progress < 1)
+        return;
+    _done = true;
+    emit doneChanged();
+    tidewarden* profile = tidewarden::getInstance();
+    profile->parameters().insert(QStringLiteral("preloaderDone"), true);
+    emit completed();
+    if (profile->parameters().value(QStringLiteral("localeDone")).toBool() && profile->groupMain())
+        profile->groupMain()->connectionStep();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
+
+// The start-up progress screen. Progress follows the platform's progress reports with a 2 s tween;
+// it completes once the application has initialised and the progress has reached its end.
+class CustomPreloader : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QString text READ text NOTIFY progressChanged)
+    Q_PROPERTY(bool artCreated READ artCreated NOTIFY artCreatedChanged)
+    Q_PROPERTY(bool done READ done NOTIFY doneChanged)
+    Q_PROPERTY(double artScale READ artScale NOTIFY artCreatedChanged)
+    Q_PROPERTY(double artX READ artX NOTIFY artCreatedChanged)
+    Q_PROPERTY(double artY READ artY NOTIFY artCreatedChanged)
+public:
+    static constexpr int TWEEN_MS = 2000;
+
+    explicit CustomPreloader(QObject* parent = nullptr);
+
+    double progress() const { return _progress; }
+    QString text() const;
+    bool artCreated() const { return _artCreated; }
+    bool done() const { return _done; }
+    double artScale() const { return _artScale; }
+    double artX() const { return _artX; }
+    double artY() const { return _artY; }
+
+    void reportDownloadProgress(qint64 loaded, qint64 total);
+    void reportInitProgress();
+    void applicationInitialized();
+
+signals:
+    void progressChanged();
+    void artCreatedChanged();
+    void doneChanged();
+    void completed();
+
+private:
+    void createArt();
+    void setProgress(double value);
+    void completeWhenReady();
+
+    QVariantAnimation _tween;
+    double _progress = 0;
+    bool _artCreated = false;
+    bool _initialized = false;
+    bool _done = false;
+    double _artScale = 1;
+    double _artX = 0;
+    double _artY = 0;
+};

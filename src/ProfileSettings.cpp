@@ -1,0 +1,71 @@
+#include "ProfileSettings.h"
+
+#include <QCommandLineParser>
+#include <QSettings>
+
+namespace {
+struct Option
+{
+    const char* name;
+    const char* description;
+    QString ProfileSettings::*field;
+};
+
+const Option textOptions[] = {
+    {"host", "Game server host.", &ProfileSettings::host},
+    {"http-url", "HTTP polling endpoint.", &ProfileSettings::httpURL},
+    {"static-url", "Scheme and host of the static-content server.", &ProfileSettings::staticURL},
+    {"social-app-id", "Social-network application id.", &ProfileSettings::socialAppId},
+    {"push-sender-id", "Push-notification sender id.", &ProfileSettings::gcmSenderId},
+    {"app-url", "The game's page on the social network.", &ProfileSettings::appURL},
+    {"help-url", "The game's help page.", &ProfileSettings::helpURL},
+    {"push", "Push service of this device: none, now:ID, later:ID:MS or error.", &ProfileSettings::pushMode},
+};
+
+QSettings& profileFile()
+{
+    static QSettings file(QStringLiteral(":/config/profile.ini"), QSettings::IniFormat);
+    return file;
+}
+
+void applyWindowSize(ProfileSettings& settings, const QString& text)
+{
+    const QStringList sides = text.split(QLatin1Char('x'));
+    if (sides.size() == 2 && sides[0].toInt() > 0 && sides[1].toInt() > 0) {
+        settings.windowWidth = sides[0].toInt();
+        settings.windowHeight = sides[1].toInt();
+    }
+}
+}
+
+ProfileSettings ProfileSettings::defaults()
+{
+    ProfileSettings settings;
+    for (const Option& option : textOptions)
+        settings.*option.field = profileFile().value(QString::fromLatin1(option.name)).toString();
+    settings.port = profileFile().value(QStringLiteral("port")).toInt();
+    applyWindowSize(settings, profileFile().value(QStringLiteral("window")).toString());
+    return settings;
+}
+
+ProfileSettings ProfileSettings::fromArguments(const QStringList& arguments)
+{
+    ProfileSettings settings = defaults();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tidewarden, the naval-battle game client"));
+    parser.addHelpOption();
+    for (const Option& option : textOptions) {
+        parser.addOption({QString::fromLatin1(option.name), QString::fromLatin1(option.description),
+                          QStringLiteral("VALUE"), settings.*option.field});
+    }
+    parser.addOption({QStringLiteral("port"), QStringLiteral("Game server socket port (0: HTTP polling only)."),
+                      QStringLiteral("PORT"), QString::number(settings.port)});
+    parser.addOption({QStringLiteral("window"), QStringLiteral("Window size WxH."), QStringLiteral("WxH"),
+                      QStringLiteral("%1x%2").arg(settings.windowWidth).arg(settings.windowHeight)});
+    parser.process(arguments);
+    for (const Option& option : textOptions)
+        settings.*option.field = parser.value(QString::fromLatin1(option.name));
+    settings.port = parser.value(QStringLiteral("port")).toInt();
+    applyWindowSize(settings, parser.value(QStringLiteral("window")));
+    return settings;
+}

@@ -1,0 +1,27 @@
+#include "connections/socials/SocUnavailable.h"
+
+#include "SocState.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+SocUnavailable* SocUnavailable::getInstance()
+{
+    static SocUnavailable* instance = new SocUnavailable();
+    return instance;
+}
+
+int SocUnavailable::state() const
+{
+    return SocState::WAIT;
+}
+
+void SocUnavailable::abandonLogin()
+{
+    QMetaObject::invokeMethod(this, &SocUnavailable::loginAbandoned, Qt::QueuedConnection);
+}
+
+bool SocUnavailable::toURL(const QString& url, const QString&)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}

@@ -1,0 +1,154 @@
+#include "global/SGlobal.h"
+
+#include "components/CC.h"
+#include "components/popups/SPopUps.h"
+#include "global/ContentCache.h"
+#include "global/Observable.h"
+#include "lobby/SLobby.h"
+#include "userinfo/UserInfoGorm.h"
+#include "sockets/SSocketHTTP.h"
+#include "tidewarden.h"
+
+#include <QJSEngine>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+constexpr int CACHE_CAPACITY = 500;
+constexpr int CACHE_MAX_LOADS = 10;
+constexpr double FULL_SCREEN_SIDE = 730 + 730 / 10.0;
+}
+
+SGlobal* SGlobal::getInstance()
+{
+    static SGlobal* instance = new SGlobal();
+    return instance;
+}
+
+SGlobal* SGlobal::create(QQmlEngine*, QJSEngine*)
+{
+    QJSEngine::setObjectOwnership(getInstance(), QJSEngine::CppOwnership);
+    return getInstance();
+}
+
+SGlobal::SGlobal()
+    : _cacheIcons(new ContentCache(CACHE_CAPACITY, CACHE_MAX_LOADS, this)),
+      _cacheIconsSmall(new ContentCache(CACHE_CAPACITY, CACHE_MAX_LOADS, this)),
+      _cacheIconsBig(new ContentCache(CACHE_CAPACITY, CACHE_MAX_LOADS, this))
+{
+    setScreenSize(tidewarden::getInstance()->screenSize());
+    registerConnectionHandlers();
+}
+
+void SGlobal::registerConnectionHandlers()
+{
+    SSocketHTTP* socket = SSocketHTTP::getInstance();
+    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) {
+        if (event.hasError())
+            return;
+        const QJsonValue game = event.result.toObject().value(QStringLiteral("game"));
+        const bool hasGame = game.isObject() ? !game.toObject().isEmpty()
+                                             : (game.isArray() ? !game.toArray().isEmpty() : !game.toString().isEmpty());
+        setState(hasGame ? GAME : LOBBY);
+        const UserInfoGorm* player = SLobby::getInstance()->userInfo();
+        SSocketHTTP::getInstance()->call(QStringLiteral("updateSocialInfo"), QJsonArray{player->name(), player->photo(), 1});
+    });
+    for (const char* method : {"startGame", "startSingleGame", "joinTable"}) {
+        socket->addListener(QString::fromLatin1(method), this, [this](const SocketEvent& event) {
+            if (!event.hasError())
+                setState(GAME);
+        });
+    }
+}
+
+void SGlobal::setState(int state)
+{
+    setObservable(this, _state, state, &SGlobal::stateChanged);
+}
+
+void SGlobal::setClientTag(const QString& tag)
+{
+    setObservable(this, _clientTag, tag, &SGlobal::clientTagChanged);
+}
+
+void SGlobal::setClientVersion(const QString& version)
+{
+    setObservable(this, _clientVersion, version, &SGlobal::clientVersionChanged);
+}
+
+void SGlobal::setServerVersion(const QString& version)
+{
+    setObservable(this, _serverVersion, version, &SGlobal::serverVersionChanged);
+}
+
+void SGlobal::setScreenSize(const QSizeF& pixels)
+{
+    _screen = pixels;
+    if (tidewarden::getInstance()->isMobile()) {
+        _scale = (pixels.height() - pixels.height() / 14) / DESIGN_HEIGHT;
+        _x = pixels.width() / 2 - DESIGN_WIDTH / 2 * _scale;
+        _y = pixels.height() / 2 - DESIGN_HEIGHT / 2 * _scale;
+    } else {
+        _scale = 1;
+        _x = 0;
+        _y = 0;
+    }
+    emit placementChanged();
+}
+
+void SGlobal::setStage(QWindow* stage)
+{
+    _stage = stage;
+}
+
+void SGlobal::setFullScreen(bool value)
+{
+    setObservable(this, _fullScreen, value, &SGlobal::fullScreenChanged);
+}
+
+bool SGlobal::switchFullScreen()
+{
+    const bool normal = !_stage || _stage->visibility() != QWindow::FullScreen;
+    return normal ? goFullScreen() : goNormalScreen();
+}
+
+bool SGlobal::goFullScreen()
+{
+    const QSizeF full = _stage && _stage->screen() ? QSizeF(_stage->screen()->size()) : _screen;
+    const double s = std::min(full.width() / FULL_SCREEN_SIDE, full.height() / FULL_SCREEN_SIDE);
+    _fullScreenSourceRect = QRectF(0, 0, full.width() / s, full.height() / s);
+    tidewarden::getInstance()->clearExplicitSize();
+    setFullScreen(true);
+    if (!_stage) {
+        setFullScreen(false);
+        return false;
+    }
+    _stage->showFullScreen();
+    removeAllPopUps();
+    return true;
+}
+
+bool SGlobal::goNormalScreen()
+{
+    tidewarden::getInstance()->setExplicitSize(QSizeF(730, 730));
+    setFullScreen(false);
+    if (!_stage)
+        return false;
+    _stage->showNormal();
+    removeAllPopUps();
+    return true;
+}
+
+void SGlobal::removeAllPopUps()
+{
+    SPopUps::getInstance()->removeAll(false);
+}
+
+void SGlobal::showUserInfo(QObject* user)
+{
+    if (!user || user->property("name").toString().isEmpty() || !CC::GroupUserInfo)
+        return;
+    QObject* popUp = CC::GroupUserInfo.create();
+    popUp->setProperty("userInfo", QVariant::fromValue(user));
+    SPopUps::getInstance()->push(popUp);
+}

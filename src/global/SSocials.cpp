@@ -1,0 +1,8 @@
+#include "global/SSocials.h"
+
+#include "tidewarden.h"
+
+ISoc* SSocials::getInstance()
+{
+    return tidewarden::getInstance()->CSoc()();
+}

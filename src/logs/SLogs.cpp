@@ -1,0 +1,73 @@
+#include "logs/SLogs.h"
+
+#include "locals/SDate.h"
+#include "logs/Guard.h"
+#include "platform/Clock.h"
+#include "sockets/SSocketHTTP.h"
+
+#include <QDebug>
+#include <QJSEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+SLogs* SLogs::getInstance()
+{
+    static SLogs* instance = new SLogs();
+    return instance;
+}
+
+SLogs* SLogs::create(QQmlEngine*, QJSEngine*)
+{
+    QJSEngine::setObjectOwnership(getInstance(), QJSEngine::CppOwnership);
+    return getInstance();
+}
+
+SLogs::SLogs()
+{
+    setErrorSink([this](const QString& line) { log(line, LogLevel::ERROR); });
+    SSocketHTTP* socket = SSocketHTTP::getInstance();
+    socket->addListener(QStringLiteral("setLogLevel"), this, [this](const SocketEvent& event) {
+        setLevel(event.params.toArray().at(0).toInt());
+    });
+    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) {
+        reportDiagnostics(event.hasError());
+    }, SSocketHTTP::LOWEST_PRIORITY);
+}
+
+void SLogs::setLevel(int level)
+{
+    if (_level == level)
+        return;
+    _level = level;
+    emit levelChanged();
+}
+
+void SLogs::log(const QString& text, LogLevel level)
+{
+    const int lineLevel = int(level);
+    if (level == LogLevel::ERROR)
+        qWarning().noquote() << "[ERROR]" << text;
+    else
+        qDebug().noquote() << "[" << lineLevel << "]" << text;
+    emit logged(lineLevel, text);
+    if (_level == int(LogLevel::DISABLED) || lineLevel > _level)
+        return;
+    const QString date = SDate::getInstance()->getDateTimeStringUTC(QDateTime::fromMSecsSinceEpoch(Clock::get()->nowMs(), Qt::UTC));
+    SSocketHTTP::getInstance()->call(QStringLiteral("log"), QJsonArray{lineLevel, date, text});
+}
+
+void SLogs::resetRecords()
+{
+    _closeLog.clear();
+    _authLog.clear();
+}
+
+void SLogs::reportDiagnostics(bool authFailed)
+{
+    if (!authFailed && !_closeLog.contains(QStringLiteral("time")))
+        return;
+    const QJsonObject report{{QStringLiteral("closeLog"), QJsonObject::fromVariantMap(_closeLog)},
+                             {QStringLiteral("authLog"), QJsonObject::fromVariantMap(_authLog)}};
+    const QString text = QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
+    log(QStringLiteral("_logBegin_") + text + QStringLiteral("_logEnd_"), LogLevel::INFO);
+}

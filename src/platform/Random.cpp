@@ -1,0 +1,7 @@
+#include "platform/Random.h"
+
+Random* Random::get()
+{
+    static Random random;
+    return &random;
+}

@@ -1,0 +1,227 @@
+#include "tidewarden.h"
+
+#include "CustomPreloader.h"
+#include "GCMP.h"
+#include "connections/socials/SocUnavailable.h"
+#include "components/tops/GroupTops.h"
+#include "game/GroupMain.h"
+#include "lobby/GroupLobby.h"
+#include "global/SGlobal.h"
+#include "logs/Guard.h"
+#include "platform/LocalPushService.h"
+#include "platform/art/ArtLibrary.h"
+#include "sockets/SSocketHTTP.h"
+
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSet>
+
+namespace {
+// Members that every profile defines; framework code reads them without asking.
+const QSet<QString>& requiredMembers()
+{
+    static const QSet<QString> names{
+        QStringLiteral("isMobile"), QStringLiteral("isFacebook"), QStringLiteral("gameName"),
+        QStringLiteral("deviceId"), QStringLiteral("CSoc"), QStringLiteral("host"), QStringLiteral("port"),
+        QStringLiteral("httpURL"), QStringLiteral("GCMSenderId"), QStringLiteral("localsURL"),
+        QStringLiteral("lobbyMusicURL"), QStringLiteral("appURL"), QStringLiteral("helpURL"),
+        QStringLiteral("postIconWinGame"), QStringLiteral("postIconWinTournament"),
+        QStringLiteral("postIconTournamentFinished"), QStringLiteral("postIconBecomeLeader"),
+        QStringLiteral("getPhotoUrl"), QStringLiteral("popUpSmallX"), QStringLiteral("popUpSmallY"),
+        QStringLiteral("popUpSmall2X"), QStringLiteral("popUpSmall2Y"), QStringLiteral("getProductPrice"),
+        QStringLiteral("isEnabledTopId"), QStringLiteral("groupMain"), QStringLiteral("parameters")};
+    return names;
+}
+
+constexpr qint64 FRIENDS_TOP_ID = -2147483647LL - 1;
+}
+
+tidewarden* tidewarden::getInstance()
+{
+    static tidewarden* instance = new tidewarden();
+    return instance;
+}
+
+tidewarden* tidewarden::create(QQmlEngine*, QJSEngine*)
+{
+    QJSEngine::setObjectOwnership(getInstance(), QJSEngine::CppOwnership);
+    return getInstance();
+}
+
+tidewarden::tidewarden()
+    : _settings(ProfileSettings::defaults()),
+      _socClass([] { return static_cast<ISoc*>(SocUnavailable::getInstance()); })
+{
+    _pushService = new LocalPushService(_settings.pushMode, this);
+    _preloader = new CustomPreloader(this);
+}
+
+void tidewarden::configure(const ProfileSettings& settings)
+{
+    _settings = settings;
+    delete _pushService;
+    _pushService = new LocalPushService(_settings.pushMode, this);
+}
+
+QString tidewarden::staticPath(const QString& path) const
+{
+    QString base = _settings.staticURL;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + path;
+}
+
+QString tidewarden::deviceId() const
+{
+    return GCMP::gcmDeviceID;
+}
+
+QString tidewarden::getPhotoUrl(qint64 uid) const
+{
+    return staticPath(uid % 2 != 0 ? QStringLiteral("/tidewarden/assets/pictures/guest_1.png")
+                                   : QStringLiteral("/tidewarden/assets/pictures/guest_2.png"));
+}
+
+bool tidewarden::isEnabledTopId(qint64 id) const
+{
+    return id == FRIENDS_TOP_ID || id > 0;
+}
+
+bool tidewarden::hasMember(const QString& name) const
+{
+    return requiredMembers().contains(name) || _optionalMembers.contains(name);
+}
+
+QVariant tidewarden::callMember(const QString& name, const QVariantList& arguments)
+{
+    const auto found = _optionalMembers.constFind(name);
+    return found == _optionalMembers.constEnd() ? QVariant() : found.value()(arguments);
+}
+
+void tidewarden::setOptionalMember(const QString& name, Hook hook)
+{
+    _optionalMembers.insert(name, std::move(hook));
+}
+
+void tidewarden::removeOptionalMember(const QString& name)
+{
+    _optionalMembers.remove(name);
+}
+
+QSizeF tidewarden::screenSize() const
+{
+    if (_window)
+        return _window->size();
+    return QSizeF(_settings.windowWidth, _settings.windowHeight);
+}
+
+QString tidewarden::deviceLanguage() const
+{
+    return _deviceLanguage.isEmpty() ? QLocale::system().name().left(2) : _deviceLanguage;
+}
+
+void tidewarden::setExplicitSize(const QSizeF& size)
+{
+    if (_window)
+        _window->resize(size.toSize());
+}
+
+void tidewarden::clearExplicitSize()
+{
+    if (_window && _window->screen())
+        _window->resize(_window->screen()->size());
+}
+
+void tidewarden::start()
+{
+    preinitialize();
+    buildScreens();
+    createWindow();
+    initialize();
+    _groupMain->creationComplete();
+    creationComplete();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        guarded("tidewarden.applicationStateChanged", [&] { state == Qt::ApplicationActive ? activate() : deactivate(); });
+    });
+}
+
+void tidewarden::updateParams()
+{
+    _parameters.insert(QStringLiteral("screen"), QRectF(QPointF(0, 0), screenSize()));
+    _parameters.insert(QStringLiteral("stage"), QVariant::fromValue<QObject*>(_window.data()));
+}
+
+void tidewarden::preinitialize()
+{
+    _parameters.insert(QStringLiteral("appid"), _settings.socialAppId);
+    updateParams();
+}
+
+void tidewarden::buildScreens()
+{
+    if (_groupMain)
+        return;
+    _groupMain = new GroupMain(this);
+    emit groupMainChanged();
+}
+
+void tidewarden::createWindow()
+{
+    _engine = new QQmlEngine(this);
+    ArtLibrary::getInstance()->setEngine(_engine);
+    QQmlComponent component(_engine, QUrl(QStringLiteral("qrc:/Tidewarden/qml/App.qml")));
+    QObject* root = component.create();
+    _window = qobject_cast<QQuickWindow*>(root);
+    if (!_window) {
+        qCritical().noquote() << component.errorString();
+        return;
+    }
+    _window->resize(_settings.windowWidth, _settings.windowHeight);
+    SGlobal::getInstance()->setStage(_window);
+    SGlobal::getInstance()->setScreenSize(_window->size());
+    connect(_window, &QWindow::widthChanged, this, [] { SGlobal::getInstance()->setScreenSize(getInstance()->screenSize()); });
+    connect(_window, &QWindow::heightChanged, this, [] { SGlobal::getInstance()->setScreenSize(getInstance()->screenSize()); });
+    updateParams();
+    _window->show();
+    _preloader->reportDownloadProgress(1, 1);
+}
+
+void tidewarden::initialize()
+{
+    updateParams();
+    SGlobal* global = SGlobal::getInstance();
+    global->setClientTag(QStringLiteral("AND"));
+    global->setClientVersion(QStringLiteral("0.0.11"));
+    global->setServerVersion(QStringLiteral("2016.02.16"));
+    if (_groupMain)
+        _groupMain->groupTops()->setY(513);
+    SSocketHTTP::getInstance()->addListener(QStringLiteral("auth"), this, [this](const SocketEvent&) { onAuth(); });
+}
+
+void tidewarden::onAuth()
+{
+    if (isFacebook() && isMobile())
+        SSocketHTTP::getInstance()->call(QStringLiteral("setSubscribeMode"), QJsonArray{1});
+}
+
+void tidewarden::creationComplete()
+{
+    _preloader->applicationInitialized();
+}
+
+void tidewarden::activate()
+{
+    if (_groupMain && SGlobal::getInstance()->state() == SGlobal::LOBBY)
+        _groupMain->groupLobby()->playMusic();
+}
+
+void tidewarden::deactivate()
+{
+    if (_groupMain)
+        _groupMain->groupLobby()->stopMusic();
+}
