@@ -57,6 +57,9 @@ tidewarden::tidewarden()
     : _settings(ProfileSettings::defaults()),
       _socClass([] { return static_cast<ISoc*>(SocUnavailable::getInstance()); })
 {
+    // The GStreamer backend of this Qt cannot create a media player without its extra plugins.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     _pushService = new LocalPushService(_settings.pushMode, this);
     _preloader = new CustomPreloader(this);
 }

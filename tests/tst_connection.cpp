@@ -74,15 +74,15 @@ private slots:
 
     void answerWithTokenMarksConnectedAndTheTokenIsUsedNext()
     {
-        const int authId = _server->receivedMessages().last().value("id").toInt();
+        const int authId = _server->receivedMessages(QStringLiteral("auth")).last().value("id").toInt();
         QSignalSpy changed(socket(), &SSocketHTTP::connectedAndAuthChanged);
         _server->answer(authId, QJsonObject{{"userId", 1234567}, {"authToken", "tok-1"}});
         QVERIFY(QTest::qWaitFor([&] { return socket()->connectedAndAuth(); }, 3000));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(socket()->token(), QStringLiteral("tok-1"));
         socket()->auth();
-        QVERIFY(_server->waitForMessages(2));
-        QCOMPARE(_server->receivedMessages().last().value("params").toArray(), QJsonArray{"tok-1"});
+        QVERIFY(QTest::qWaitFor([&] { return _server->receivedMessages(QStringLiteral("auth")).size() == 2; }, 3000));
+        QCOMPARE(_server->receivedMessages(QStringLiteral("auth")).last().value("params").toArray(), QJsonArray{"tok-1"});
     }
 
     void framing_data()

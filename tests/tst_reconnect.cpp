@@ -1,5 +1,9 @@
 #include "FakeServer.h"
+#include "components/CC.h"
+#include "components/GroupConnection.h"
+#include "components/popups/GroupPopUp.h"
 #include "components/popups/SPopUps.h"
+#include "locals/SLocals.h"
 #include "global/SGlobal.h"
 #include "logs/SLogs.h"
 #include "platform/Clock.h"
@@ -195,6 +199,46 @@ private slots:
         QCOMPARE(records.value("authLog").toObject().value("userId").toDouble(), 7654321.0);
     }
 
+    void overlayLocksAfterATap()
+    {
+        GroupConnection overlay;
+        authenticate();
+        overlay.tap();
+        QVERIFY(!overlay.enabled());
+        QVERIFY(waitForAuthCount(2));
+        overlay.tap();
+        QCOMPARE(_server->receivedMessages(QStringLiteral("auth")).size(), 2);
+        _server->answerError(lastId(QStringLiteral("auth")), 500, QStringLiteral("no"));
+        QVERIFY(QTest::qWaitFor([&] { return overlay.enabled(); }, 3000));
+
+        _server->stopListening();
+        _server->disconnectClient();
+        QVERIFY(QTest::qWaitFor([&] { return !socket()->connected(); }, 3000));
+        QTcpServer hanging;
+        QVERIFY(hanging.listen(QHostAddress::LocalHost));
+        socket()->connectAndAuth(QString(), QStringLiteral("127.0.0.1"), hanging.serverPort());
+        overlay.tap();
+        QVERIFY(!overlay.enabled());
+        Clock::get()->advance(GroupConnection::UNLOCK_MS - 1);
+        QVERIFY(!overlay.enabled());
+        Clock::get()->advance(1);
+        QVERIFY(overlay.enabled());
+    }
+
+    void overlayDotsCycle()
+    {
+        GroupConnection overlay;
+        QStringList dots;
+        for (int tick = 0; tick < 5; ++tick) {
+            Clock::get()->advance(GroupConnection::DOTS_MS);
+            dots << overlay.labelDots();
+        }
+        QCOMPARE(dots, (QStringList{"", ".", "..", "...", ""}));
+        overlay.shown();
+        Clock::get()->advance(GroupConnection::DOTS_MS);
+        QCOMPARE(overlay.labelDots(), QString());
+    }
+
     void connectingEmptiesTheModalQueue()
     {
         auto* popUp = new QObject();
@@ -204,6 +248,26 @@ private slots:
         QCOMPARE(SPopUps::getInstance()->length(), 0);
         QTest::qWait(10);
         QVERIFY(watched.isNull());
+    }
+
+    // The wrong-protocol state lasts for the run, so this comes last.
+    void wrongProtocolDialogSurvivesCloses()
+    {
+        CC::GroupPopUp.setClass<GroupPopUp>();
+        socket()->auth();
+        QVERIFY(waitForAuthCount(1));
+        _server->answerError(lastId(QStringLiteral("auth")), 305, QStringLiteral("protocol"));
+        QVERIFY(QTest::qWaitFor([&] { return SPopUps::getInstance()->length() == 1; }, 3000));
+        auto* dialog = qobject_cast<GroupPopUp*>(SPopUps::getInstance()->queued().first());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->text(), SLocals::getInstance()->text(QStringLiteral("popUpWrongClientProtocolAndroidText")));
+        QVERIFY(socket()->token().isEmpty());
+        const int closes = socket()->closeCount();
+        _server->disconnectClient();
+        QVERIFY(QTest::qWaitFor([&] { return !socket()->connected(); }, 3000));
+        QTest::qWait(30);
+        QCOMPARE(socket()->closeCount(), closes);
+        QCOMPARE(SPopUps::getInstance()->length(), 1);
     }
 };
 

@@ -222,7 +222,21 @@ private slots:
     void socketAuthGivesAGuestIdAndToken();
     void tokenAuthKeepsThePlayer_data();
     void tokenAuthKeepsThePlayer();
+    void unknownTokenIsRefused_data();
     void unknownTokenIsRefused();
+    void deviceAuthKeepsThePlayer_data();
+    void deviceAuthKeepsThePlayer();
+    void wrongProtocolIsRefused_data();
+    void wrongProtocolIsRefused();
+    void signInPushesCountAndPurse_data();
+    void signInPushesCountAndPurse();
+    void onlineCountFollowsSockets();
+    void refusedAuthSignsTheSocketOut();
+    void onlineCountFollowsPolling();
+    void pingsGoToSignedInSockets();
+    void quietRequestsGetNoAnswer();
+    void logLinesStayOnOneLine_data();
+    void logLinesStayOnOneLine();
     void socketRequestsNeedNoTerminator_data();
     void socketRequestsNeedNoTerminator();
     void pollingAuthAndPolls();
@@ -234,15 +248,14 @@ private slots:
     void refusesToStartWrongly();
 
 private:
-    QNetworkRequest pollRequest(const QString& token) const;
+    QStringList serverArguments(const QStringList& extra = {}) const;
+    QNetworkRequest pollRequest(quint16 port, const QString& token) const;
     QJsonObject socketGuest();
-    QList<QJsonObject> post(const QString& token, const QByteArray& body);
+    QList<QJsonObject> post(quint16 port, const QString& token, const QByteArray& body);
 
     QTemporaryDir _dir;
     QString _content;
-    QProcess _server;
-    quint16 _tcpPort = 0;
-    quint16 _httpPort = 0;
+    ServerProcess _server;
     QNetworkAccessManager _network;
 };
 
@@ -265,23 +278,18 @@ void TestServer::initTestCase()
     secret.close();
     QVERIFY(QFile::link(_dir.filePath("secret.txt"), _content + "/link.txt"));
 
-    const QString program = qEnvironmentVariable("TW_SERVER");
-    QVERIFY2(!program.isEmpty(), "TW_SERVER names the server executable");
-    _server.start(program, {"--port", "0", "--http-port", "0", "--content", _content, "--bind", "127.0.0.1"});
-    QVERIFY(_server.waitForStarted(5000));
-    QVERIFY(QTest::qWaitFor([this] { return _server.canReadLine(); }, 5000));
-    const QList<QByteArray> ports = _server.readLine().trimmed().split(' ');
-    QCOMPARE(ports.size(), 3);
-    QCOMPARE(ports[0], QByteArray("ports"));
-    _tcpPort = ports[1].toUShort();
-    _httpPort = ports[2].toUShort();
-    QVERIFY(_tcpPort > 0 && _httpPort > 0);
+    QVERIFY2(!qEnvironmentVariable("TW_SERVER").isEmpty(), "TW_SERVER names the server executable");
+    QVERIFY(_server.start(serverArguments()));
 }
 
 void TestServer::cleanupTestCase()
 {
-    _server.kill();
-    _server.waitForFinished(3000);
+    _server.stop();
+}
+
+QStringList TestServer::serverArguments(const QStringList& extra) const
+{
+    return QStringList{"--port", "0", "--http-port", "0", "--content", _content, "--bind", "127.0.0.1"} + extra;
 }
 
 void TestServer::servesContentFiles_data()
@@ -310,7 +318,7 @@ void TestServer::servesContentFiles()
     QFETCH(int, status);
     QFETCH(QByteArray, contentType);
     QFETCH(QByteArray, body);
-    const Reply reply = finish(_network.get(QNetworkRequest(QUrl(QString("http://127.0.0.1:%1%2").arg(_httpPort).arg(path)))));
+    const Reply reply = finish(_network.get(QNetworkRequest(QUrl(QString("http://127.0.0.1:%1%2").arg(_server.httpPort()).arg(path)))));
     QCOMPARE(reply.status, status);
     if (status == 200) {
         QCOMPARE(reply.contentType, contentType);
@@ -342,7 +350,7 @@ void TestServer::refusesPathsOutsideTheContent_data()
 void TestServer::refusesPathsOutsideTheContent()
 {
     QFETCH(QByteArray, target);
-    const QByteArray response = rawHttp(_httpPort, "GET " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    const QByteArray response = rawHttp(_server.httpPort(), "GET " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
     const int status = statusOf(response);
     QVERIFY2(status == 403 || status == 404, response.constData());
     QVERIFY(!response.contains(SECRET));
@@ -351,7 +359,7 @@ void TestServer::refusesPathsOutsideTheContent()
 void TestServer::keepsHttpConnectionsAlive()
 {
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, _httpPort);
+    socket.connectToHost(QHostAddress::LocalHost, _server.httpPort());
     QVERIFY(socket.waitForConnected(3000));
     socket.write("GET /pic.png HTTP/1.1\r\nHost: x\r\n\r\nGET /sea.ogg HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
     QByteArray received;
@@ -370,7 +378,7 @@ void TestServer::keepsHttpConnectionsAlive()
 
 QJsonObject TestServer::socketGuest()
 {
-    ProtocolClient client(_tcpPort);
+    ProtocolClient client(_server.tcpPort());
     if (!client.connected())
         return {};
     return client.request(guestAuth(1));
@@ -407,11 +415,13 @@ void TestServer::tokenAuthKeepsThePlayer()
 
     QJsonObject again;
     if (overHttp) {
-        const QList<QJsonObject> answers = post(QString(), text(tokenAuth(token, 7)));
-        QCOMPARE(answers.size(), 1);
+        const QList<QJsonObject> answers = post(_server.httpPort(), QString(), text(tokenAuth(token, 7)));
+        QCOMPARE(answers.size(), 3);
         again = answers.first();
+        QCOMPARE(answers[1]["method"].toString(), QString("setOnlineUsers"));
+        QCOMPARE(text(answers[2]), text(mainPurse(10000)));
     } else {
-        ProtocolClient client(_tcpPort);
+        ProtocolClient client(_server.tcpPort());
         QVERIFY(client.connected());
         again = client.request(tokenAuth(token, 7));
     }
@@ -421,14 +431,300 @@ void TestServer::tokenAuthKeepsThePlayer()
     QCOMPARE(result.value("authToken").toString(), token);
 }
 
+void TestServer::unknownTokenIsRefused_data()
+{
+    QTest::addColumn<QJsonValue>("token");
+
+    QTest::newRow("unknown") << QJsonValue("NoSuchToken123");
+    QTest::newRow("empty") << QJsonValue("");
+    QTest::newRow("not a text") << QJsonValue(1234567);
+    QTest::newRow("null") << QJsonValue(QJsonValue::Null);
+}
+
+// A refusal is the only answer: no pushes follow it, so the next message is the next answer.
 void TestServer::unknownTokenIsRefused()
 {
-    ProtocolClient client(_tcpPort);
+    QFETCH(QJsonValue, token);
+    ProtocolClient client(_server.tcpPort());
     QVERIFY(client.connected());
-    const QJsonObject answer = client.request(tokenAuth("NoSuchToken123", 4));
+    const QJsonObject answer = client.request(authWith({token}, 4));
     QCOMPARE(answer["id"].toInt(), 4);
     QCOMPARE(answer["error"]["code"].toInt(), 302);
     QVERIFY(!answer.contains("result"));
+    QCOMPARE(client.request(guestAuth(5))["id"].toInt(), 5);
+}
+
+void TestServer::deviceAuthKeepsThePlayer_data()
+{
+    QTest::addColumn<QJsonArray>("first");
+    QTest::addColumn<QJsonArray>("second");
+    QTest::addColumn<bool>("secondOverHttp");
+    QTest::addColumn<bool>("samePlayer");
+
+    const QJsonArray device{"AND", "0.0.11", "2016.02.16", "", "MDphone-1"};
+    const QJsonArray otherDevice{"AND", "0.0.11", "2016.02.16", "", "MDphone-2"};
+    const QJsonArray socialOnDevice{"AND", "0.0.11", "2016.02.16", "", "FB100", "key", "MDphone-1"};
+    const QJsonArray socialKeyLikeADevice{"AND", "0.0.11", "2016.02.16", "", "FB100", "MDphone-1"};
+    const QJsonArray emptyDeviceId{"AND", "0.0.11", "2016.02.16", "", "MD"};
+    const QJsonArray guest{"AND", "0.0.11", "2016.02.16", ""};
+    QTest::newRow("same device") << device << device << false << true;
+    QTest::newRow("same device over http") << device << device << true << true;
+    QTest::newRow("same device after social params") << socialOnDevice << device << false << true;
+    QTest::newRow("other device") << device << otherDevice << false << false;
+    QTest::newRow("device then guest") << device << guest << false << false;
+    QTest::newRow("guests") << guest << guest << false << false;
+    QTest::newRow("empty device id") << emptyDeviceId << emptyDeviceId << false << false;
+    QTest::newRow("social key that looks like a device") << socialKeyLikeADevice << socialKeyLikeADevice << false << false;
+}
+
+// The first socket stays open, so the second sign-in of a device also takes its player over.
+void TestServer::deviceAuthKeepsThePlayer()
+{
+    QFETCH(QJsonArray, first);
+    QFETCH(QJsonArray, second);
+    QFETCH(bool, secondOverHttp);
+    QFETCH(bool, samePlayer);
+    ProtocolClient client(_server.tcpPort());
+    QVERIFY(client.connected());
+    const QJsonObject one = client.request(authWith(first, 1))["result"].toObject();
+    QJsonObject two;
+    if (secondOverHttp) {
+        two = post(_server.httpPort(), QString(), text(authWith(second, 2))).value(0)["result"].toObject();
+    } else {
+        ProtocolClient again(_server.tcpPort());
+        QVERIFY(again.connected());
+        two = again.request(authWith(second, 2))["result"].toObject();
+    }
+    QVERIFY(one["userId"].toInteger() >= 1000000);
+    QVERIFY(two["userId"].toInteger() >= 1000000);
+    QCOMPARE(one["userId"] == two["userId"], samePlayer);
+    QCOMPARE(one["authToken"] == two["authToken"], samePlayer);
+}
+
+void TestServer::wrongProtocolIsRefused_data()
+{
+    QTest::addColumn<QJsonArray>("params");
+
+    QTest::newRow("older version") << QJsonArray{"AND", "0.0.11", "2015.01.01", ""};
+    QTest::newRow("empty version") << QJsonArray{"AND", "0.0.11", "", ""};
+    QTest::newRow("version as a number") << QJsonArray{"AND", "0.0.11", 20160216, ""};
+    QTest::newRow("version missing") << QJsonArray{"AND", "0.0.11"};
+    QTest::newRow("no params") << QJsonArray{};
+    QTest::newRow("device login") << QJsonArray{"AND", "0.0.11", "2016.02.17", "", "MDphone-1"};
+}
+
+void TestServer::wrongProtocolIsRefused()
+{
+    QFETCH(QJsonArray, params);
+    ProtocolClient client(_server.tcpPort());
+    QVERIFY(client.connected());
+    const QJsonObject answer = client.request(authWith(params, 6));
+    QCOMPARE(answer["id"].toInt(), 6);
+    QCOMPARE(answer["error"]["code"].toInt(), 305);
+    QCOMPARE(answer["error"]["message"].toString(), QString("Wrong protocol"));
+    QVERIFY(!answer.contains("result"));
+    QCOMPARE(client.request(guestAuth(7))["id"].toInt(), 7);
+}
+
+void TestServer::signInPushesCountAndPurse_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QJsonObject>("auth");
+    QTest::addColumn<bool>("overHttp");
+    QTest::addColumn<qint64>("money");
+
+    QTest::newRow("guest on a socket") << QStringList{} << guestAuth(1) << false << qint64(10000);
+    QTest::newRow("guest polling") << QStringList{} << guestAuth(1) << true << qint64(10000);
+    QTest::newRow("device, set balance") << QStringList{"--start-money", "250"} << deviceAuth("tab", 1) << false
+                                         << qint64(250);
+    QTest::newRow("polling, no balance") << QStringList{"--start-money", "0"} << guestAuth(1) << true << qint64(0);
+}
+
+// The answer comes first, then the count of players on line and the player's purse.
+void TestServer::signInPushesCountAndPurse()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QJsonObject, auth);
+    QFETCH(bool, overHttp);
+    QFETCH(qint64, money);
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments(options)));
+    ProtocolClient client(server.tcpPort());
+    QVERIFY(client.connected());
+    const QList<QJsonObject> messages =
+        overHttp ? post(server.httpPort(), QString(), text(auth)) : client.signIn(auth);
+    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages[0]["id"].toInt(), 1);
+    QVERIFY(messages[0]["result"]["userId"].toInteger() >= 1000000);
+    QCOMPARE(texts(messages.mid(1)), texts({onlineUsers(1), mainPurse(money)}));
+
+    // Signing in again tells the count and the purse again.
+    const QString token = messages[0]["result"]["authToken"].toString();
+    const QList<QJsonObject> again =
+        overHttp ? post(server.httpPort(), token, text(tokenAuth(token, 2))) : client.signIn(tokenAuth(token, 2));
+    QCOMPARE(again.size(), 3);
+    QCOMPARE(again[0]["result"], messages[0]["result"]);
+    QCOMPARE(texts(again.mid(1)), texts({onlineUsers(1), mainPurse(money)}));
+}
+
+void TestServer::onlineCountFollowsSockets()
+{
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments()));
+    ProtocolClient first(server.tcpPort());
+    ProtocolClient device(server.tcpPort());
+    ProtocolClient sameDevice(server.tcpPort());
+    ProtocolClient third(server.tcpPort());
+    ProtocolClient fourth(server.tcpPort());
+    for (ProtocolClient* client : {&first, &device, &sameDevice, &third, &fourth})
+        QVERIFY(client->connected());
+
+    QCOMPARE(texts(first.signIn(guestAuth(1)).mid(1, 1)), text(onlineUsers(1)));
+    QCOMPARE(texts(device.signIn(deviceAuth("pad", 1)).mid(1, 1)), text(onlineUsers(2)));
+    QCOMPARE(texts(first.read(1)), text(onlineUsers(2)));
+    // The same player on a second socket: the count stays, and the first socket speaks for no one.
+    QCOMPARE(texts(sameDevice.signIn(deviceAuth("pad", 1)).mid(1, 1)), text(onlineUsers(2)));
+    QCOMPARE(texts(third.signIn(guestAuth(1)).mid(1, 1)), text(onlineUsers(3)));
+    QCOMPARE(texts(first.read(1)), text(onlineUsers(3)));
+    QCOMPARE(texts(sameDevice.read(1)), text(onlineUsers(3)));
+    QCOMPARE(device.request(tokenAuth("NoSuchToken123", 2)).value("error")["code"].toInt(), 302);
+
+    // Closing the socket that was taken over leaves its player on line.
+    device.close();
+    QCOMPARE(texts(fourth.signIn(guestAuth(1)).mid(1, 1)), text(onlineUsers(4)));
+    QCOMPARE(texts(first.read(1)), text(onlineUsers(4)));
+
+    fourth.close();
+    QCOMPARE(texts(first.read(1)), text(onlineUsers(3)));
+    sameDevice.close();
+    QCOMPARE(texts(first.read(1)), text(onlineUsers(2)));
+    QCOMPARE(texts(third.read(3)), texts({onlineUsers(4), onlineUsers(3), onlineUsers(2)}));
+}
+
+void TestServer::refusedAuthSignsTheSocketOut()
+{
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments()));
+    ProtocolClient first(server.tcpPort());
+    ProtocolClient second(server.tcpPort());
+    ProtocolClient third(server.tcpPort());
+    for (ProtocolClient* client : {&first, &second, &third})
+        QVERIFY(client->connected());
+    first.signIn(guestAuth(1));
+    second.signIn(guestAuth(1));
+    QCOMPARE(texts(first.read(1)), text(onlineUsers(2)));
+
+    QCOMPARE(second.request(tokenAuth("NoSuchToken123", 2)).value("error")["code"].toInt(), 302);
+    QCOMPARE(texts(first.read(1)), text(onlineUsers(1)));
+    third.signIn(guestAuth(1));
+    QCOMPARE(texts(first.read(1)), text(onlineUsers(2)));
+    // Signed out, the second socket was told nothing of the third player.
+    QCOMPARE(second.request(guestAuth(3))["id"].toInt(), 3);
+}
+
+void TestServer::onlineCountFollowsPolling()
+{
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments({"--poll-timeout-ms", "1000"})));
+    const QList<QJsonObject> signedIn = post(server.httpPort(), QString(), text(guestAuth(1)));
+    QCOMPARE(texts(signedIn.mid(1, 1)), text(onlineUsers(1)));
+    const QString token = signedIn.value(0).value("result")["authToken"].toString();
+
+    ProtocolClient socket(server.tcpPort());
+    QVERIFY(socket.connected());
+    QCOMPARE(texts(socket.signIn(guestAuth(1)).mid(1, 1)), text(onlineUsers(2)));
+    QCOMPARE(texts(post(server.httpPort(), token, QByteArray())), text(onlineUsers(2)));
+    QCOMPARE(texts(post(server.httpPort(), token, QByteArray())), QByteArray());
+
+    // A player who stops polling goes off line, and comes back with its next poll.
+    QElapsedTimer silence;
+    silence.start();
+    QCOMPARE(texts(socket.read(1)), text(onlineUsers(1)));
+    QVERIFY2(silence.elapsed() >= 900, qPrintable(QString::number(silence.elapsed())));
+    QCOMPARE(texts(post(server.httpPort(), token, QByteArray())), text(onlineUsers(2)));
+    QCOMPARE(texts(socket.read(1)), text(onlineUsers(2)));
+
+    // Signing in on a socket moves the player off polling without counting it twice.
+    ProtocolClient takeOver(server.tcpPort());
+    QVERIFY(takeOver.connected());
+    QCOMPARE(texts(takeOver.signIn(tokenAuth(token, 2)).mid(1, 1)), text(onlineUsers(2)));
+    socket.close();
+    QCOMPARE(texts(takeOver.read(1)), text(onlineUsers(1)));
+}
+
+void TestServer::pingsGoToSignedInSockets()
+{
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments({"--ping-ms", "100"})));
+    const QString pollingToken =
+        post(server.httpPort(), QString(), text(guestAuth(1))).value(0).value("result")["authToken"].toString();
+    QVERIFY(!pollingToken.isEmpty());
+    ProtocolClient anonymous(server.tcpPort());
+    QVERIFY(anonymous.connected());
+    ProtocolClient player(server.tcpPort());
+    QVERIFY(player.connected());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(player.signIn(guestAuth(1)).size(), 3);
+
+    const QJsonObject ping = push("ping", QJsonArray{});
+    QCOMPARE(texts(player.read(4)), texts({ping, ping, ping, ping}));
+    QVERIFY2(elapsed.elapsed() >= 250, qPrintable(QString::number(elapsed.elapsed())));
+    // Neither the socket that never signed in nor the polling player got any.
+    QCOMPARE(anonymous.request(guestAuth(2))["id"].toInt(), 2);
+    QCOMPARE(texts(post(server.httpPort(), pollingToken, QByteArray())), texts({onlineUsers(2), onlineUsers(3)}));
+}
+
+void TestServer::quietRequestsGetNoAnswer()
+{
+    ProtocolClient client(_server.tcpPort());
+    QVERIFY(client.connected());
+    client.signIn(guestAuth(1));
+    const QList<QPair<QString, QJsonArray>> requests{
+        {"updateSocialInfo", {"Guest 1234", "http://127.0.0.1:8181/guest0.png"}}, {"setSubscribeMode", {1}},
+        {"changeLanguage", {"en"}}, {"updateSocialFriends", {}}, {"notificationReceived", {17}},
+        {"log", {3, "2024-01-02 03:04:05", "quiet line"}}};
+    int id = 10;
+    for (const auto& [method, params] : requests)
+        client.write(text({{"method", method}, {"params", params}, {"id", ++id}}));
+    client.write(text(guestAuth(99)));
+    QCOMPARE(client.readAnswers(1).value(0)["id"].toInt(), 99);
+
+    QByteArray log;
+    QVERIFY(QTest::qWaitFor([&] {
+        log += _server.readLog();
+        return log.contains("log 3 2024-01-02 03:04:05 quiet line\n");
+    }, 3000));
+    QVERIFY2(!log.contains("unanswered"), log.constData());
+}
+
+void TestServer::logLinesStayOnOneLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QByteArray>("logged");
+
+    QTest::newRow("line breaks") << "one\ntwo\r\nFORGED" << QByteArray("one\\u000atwo\\u000d\\u000aFORGED\n");
+    QTest::newRow("escape sequences") << "\x1b[2Jred\\x" << QByteArray("\\u001b[2Jred\\\\x\n");
+    QTest::newRow("separators and direction marks")
+        << QString::fromUtf8("a\u2028b\u202ec") << QByteArray("a\\u2028b\\u202ec\n");
+    QTest::newRow("long text") << QString(3000, 'w') << QByteArray(" " + QByteArray(2000, 'w') + "...\n");
+}
+
+// A client cannot forge lines of the server's log, nor flood it.
+void TestServer::logLinesStayOnOneLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QByteArray, logged);
+    ProtocolClient client(_server.tcpPort());
+    QVERIFY(client.connected());
+    client.write(text({{"method", "log"}, {"params", QJsonArray{4, QString("when\nFORGED"), line}}}));
+    QByteArray log;
+    const bool found = QTest::qWaitFor([&] {
+        log += _server.readLog();
+        return log.contains("log 4 when\\u000aFORGED " + logged);
+    }, 3000);
+    QVERIFY2(found, log.constData());
+    QVERIFY(!log.contains("\nFORGED"));
 }
 
 void TestServer::socketRequestsNeedNoTerminator_data()
@@ -453,20 +749,20 @@ void TestServer::socketRequestsNeedNoTerminator_data()
 void TestServer::socketRequestsNeedNoTerminator()
 {
     QFETCH(QList<QByteArray>, writes);
-    ProtocolClient client(_tcpPort);
+    ProtocolClient client(_server.tcpPort());
     QVERIFY(client.connected());
     for (const QByteArray& bytes : writes)
         client.write(bytes);
-    const QList<QJsonObject> answers = client.read(2);
+    const QList<QJsonObject> answers = client.readAnswers(2);
     QCOMPARE(answers.size(), 2);
     QCOMPARE(answers[0]["id"].toInt(), 1);
     QCOMPARE(answers[1]["id"].toInt(), 3);
     QVERIFY(answers[1]["result"]["userId"].toInteger() >= 1000000);
 }
 
-QNetworkRequest TestServer::pollRequest(const QString& token) const
+QNetworkRequest TestServer::pollRequest(quint16 port, const QString& token) const
 {
-    QString url = QString("http://127.0.0.1:%1/tw/vorn?d=%2").arg(_httpPort).arg(QDateTime::currentMSecsSinceEpoch());
+    QString url = QString("http://127.0.0.1:%1/tw/vorn?d=%2").arg(port).arg(QDateTime::currentMSecsSinceEpoch());
     if (!token.isEmpty())
         url += "&token=" + token;
     QNetworkRequest request{QUrl(url)};
@@ -475,27 +771,32 @@ QNetworkRequest TestServer::pollRequest(const QString& token) const
     return request;
 }
 
-QList<QJsonObject> TestServer::post(const QString& token, const QByteArray& body)
+QList<QJsonObject> TestServer::post(quint16 port, const QString& token, const QByteArray& body)
 {
-    const Reply reply = finish(_network.post(pollRequest(token), body));
+    const Reply reply = finish(_network.post(pollRequest(port, token), body));
     if (reply.status != 200)
         return {QJsonObject{{"httpStatus", reply.status}}};
     return parseFrames(reply.body);
 }
 
+// The reply to a request carries its answer and the pushes that it causes; a poll with nothing
+// waiting is empty.
 void TestServer::pollingAuthAndPolls()
 {
-    const QList<QJsonObject> answers = post(QString(), text(guestAuth(1)));
-    QCOMPARE(answers.size(), 1);
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments()));
+    const QList<QJsonObject> answers = post(server.httpPort(), QString(), text(guestAuth(1)));
+    QCOMPARE(answers.size(), 3);
     QCOMPARE(answers[0]["id"].toInt(), 1);
     const QString token = answers[0]["result"]["authToken"].toString();
     QVERIFY(answers[0]["result"]["userId"].toInteger() >= 1000000);
     QVERIFY(!token.isEmpty());
+    QCOMPARE(texts(answers.mid(1)), texts({onlineUsers(1), mainPurse(10000)}));
 
-    const Reply poll = finish(_network.post(pollRequest(token), QByteArray()));
+    const Reply poll = finish(_network.post(pollRequest(server.httpPort(), token), QByteArray()));
     QCOMPARE(poll.status, 200);
     QCOMPARE(poll.body, QByteArray());
-    QCOMPARE(post(token, R"({"method":"noSuchMethod","params":[],"id":2})"), QList<QJsonObject>{});
+    QCOMPARE(post(server.httpPort(), token, R"({"method":"noSuchMethod","params":[],"id":2})"), QList<QJsonObject>{});
 }
 
 void TestServer::pollingRefusesUnknownTokens_data()
@@ -514,7 +815,7 @@ void TestServer::pollingRefusesUnknownTokens()
 {
     QFETCH(QString, token);
     QFETCH(QByteArray, body);
-    const QList<QJsonObject> answers = post(token, body);
+    const QList<QJsonObject> answers = post(_server.httpPort(), token, body);
     QCOMPARE(answers.size(), 1);
     QCOMPARE(answers[0]["error"]["message"].toString(), QString("IncorrectAuthToken"));
     QVERIFY(!answers[0].contains("id"));
@@ -522,21 +823,21 @@ void TestServer::pollingRefusesUnknownTokens()
 
 void TestServer::pollingEndpointOnlyTakesPost()
 {
-    QCOMPARE(statusOf(rawHttp(_httpPort, "GET /tw/vorn?d=1 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")), 405);
-    QCOMPARE(statusOf(rawHttp(_httpPort, "POST /tw/vorn HTTP/1.1\r\nContent-Length: 5\r\nConnection: close\r\n\r\n{nope")),
+    QCOMPARE(statusOf(rawHttp(_server.httpPort(), "GET /tw/vorn?d=1 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")), 405);
+    QCOMPARE(statusOf(rawHttp(_server.httpPort(), "POST /tw/vorn HTTP/1.1\r\nContent-Length: 5\r\nConnection: close\r\n\r\n{nope")),
              400);
-    QCOMPARE(statusOf(rawHttp(_httpPort, "NONSENSE\r\n\r\n")), 400);
+    QCOMPARE(statusOf(rawHttp(_server.httpPort(), "NONSENSE\r\n\r\n")), 400);
 }
 
 void TestServer::logsEachRequest()
 {
-    QCOMPARE(finish(_network.get(QNetworkRequest(QUrl(QString("http://127.0.0.1:%1/pic.svg?mark=77").arg(_httpPort))))).status,
+    QCOMPARE(finish(_network.get(QNetworkRequest(QUrl(QString("http://127.0.0.1:%1/pic.svg?mark=77").arg(_server.httpPort()))))).status,
              200);
-    ProtocolClient client(_tcpPort);
+    ProtocolClient client(_server.tcpPort());
     QVERIFY(client.connected());
     QByteArray log;
     QVERIFY(QTest::qWaitFor([&] {
-        log += _server.readAllStandardError();
+        log += _server.readLog();
         return log.contains("/pic.svg?mark=77 200") && log.contains(" connected");
     }, 3000));
 }

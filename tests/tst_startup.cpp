@@ -89,7 +89,10 @@ private slots:
         QStringList methods;
         for (const QJsonObject& message : _server.receivedMessages())
             methods << message.value("method").toString();
-        QCOMPARE(methods, (QStringList{"auth", "setSubscribeMode", "changeLanguage", "updateSocialFriends"}));
+        QCOMPARE(methods, (QStringList{"auth", "updateSocialInfo", "setSubscribeMode", "changeLanguage", "updateSocialFriends"}));
+        const QString guestName = SLocals::getInstance()->text(QStringLiteral("guest")) + QStringLiteral("4567");
+        QCOMPARE(_server.receivedMessages(QStringLiteral("updateSocialInfo")).first().value("params").toArray(),
+                 (QJsonArray{guestName, _server.httpBase() + QStringLiteral("/tidewarden/assets/pictures/guest_1.png"), 1}));
         QCOMPARE(_server.receivedMessages(QStringLiteral("changeLanguage")).first().value("params").toArray(), QJsonArray{"ru_RU"});
         QCOMPARE(_server.receivedMessages(QStringLiteral("updateSocialFriends")).first().value("params").toArray(), QJsonArray{});
         QCOMPARE(_server.connectionCount(), 1);

@@ -12,6 +12,7 @@
 #include "popupsSmall/GroupPopUpSmall.h"
 #include "popupsSmall/SPopUpsSmall.h"
 #include "popupsSmall/SPopUpsSmall2.h"
+#include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
 
 #include <QPointer>
@@ -315,6 +316,14 @@ private slots:
         QVERIFY(qFuzzyCompare(left->x(), global->x() + 13 * global->scale()));
         QVERIFY(qFuzzyCompare(left->y(), global->y() + 467 * global->scale()));
         QCOMPARE(QPointF(right->x(), right->y()), rightBefore);
+    }
+
+    void theRoomsStayClosedWhileNotAuthenticated()
+    {
+        QVERIFY(!SSocketHTTP::getInstance()->connectedAndAuth());
+        popUps()->pushGroupRooms();
+        Clock::get()->advance(0);
+        QCOMPARE(popUps()->length(), 0);
     }
 
     void viewsFollowTheirControllersOnTheLayer()

@@ -21,10 +21,10 @@ PopUpView {
     Item {
         id: image
         objectName: "image"
-        x: 5
-        y: 4
-        width: 48
-        height: 48
+        x: 7
+        y: 5
+        width: 44
+        height: 44
 
         Image {
             anchors.fill: parent
@@ -46,19 +46,27 @@ PopUpView {
         height: childrenRect.height
         visible: root.ready
     }
-    Text {
-        id: labelText
-        objectName: "labelText"
+    Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 40
-        visible: root.ready && text.length > 0
-        text: root.controller ? root.controller.label : ""
-        textFormat: Text.PlainText
-        color: "white"
-        style: Text.Outline
-        styleColor: "#123A56"
-        font.pixelSize: 15
-        font.bold: true
+        y: 44
+        width: Math.max(28, labelText.implicitWidth + 12)
+        height: 19
+        radius: 9.5
+        visible: root.ready && labelText.text.length > 0
+        color: "#0B3F63"
+        border.color: "#FFE89A"
+        border.width: 1.5
+
+        Text {
+            id: labelText
+            objectName: "labelText"
+            anchors.centerIn: parent
+            text: root.controller ? root.controller.label : ""
+            textFormat: Text.PlainText
+            color: "#FFE89A"
+            font.pixelSize: 13
+            font.bold: true
+        }
     }
     MouseArea {
         anchors.fill: parent

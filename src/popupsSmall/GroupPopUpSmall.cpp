@@ -78,13 +78,13 @@ void GroupPopUpSmall::placePictures()
 {
     if (!_view)
         return;
-    const std::pair<QQuickItem*, const char*> places[] = {{imagePicture(), "image"}, {_groupContent, "group"}};
-    for (const auto& [picture, placeName] : places) {
-        if (!picture)
-            continue;
-        if (auto* place = _view->findChild<QQuickItem*>(QString::fromLatin1(placeName)))
-            picture->setParentItem(place);
+    QQuickItem* icon = imagePicture();
+    if (auto* place = _view->findChild<QQuickItem*>(QStringLiteral("image")); icon && place) {
+        icon->setParentItem(place);
+        icon->setSize(place->size());
     }
+    if (auto* place = _view->findChild<QQuickItem*>(QStringLiteral("group")); _groupContent && place)
+        _groupContent->setParentItem(place);
 }
 
 void GroupPopUpSmall::shown()

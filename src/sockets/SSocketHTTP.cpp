@@ -7,6 +7,9 @@
 #include "global/SSocials.h"
 #include "ISoc.h"
 #include "lobby/SLobby.h"
+#include "locals/SLocals.h"
+#include "popupsSmall/SPopUpsSmall.h"
+#include "popupsSmall/SPopUpsSmall2.h"
 #include "userinfo/UserInfoGorm.h"
 #include "logs/Guard.h"
 #include "logs/SLogs.h"
@@ -15,7 +18,9 @@
 #include "queue/TweenQueue.h"
 #include "tidewarden.h"
 
+#include <QDesktopServices>
 #include <QJSEngine>
+#include <QQuickItem>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QNetworkAccessManager>
@@ -270,9 +275,28 @@ void SSocketHTTP::onAuthError(const SocketEvent& event)
         _token.clear();
     if (code == 305) {
         _wrongProtocol = true;
+        showWrongProtocol();
         return;
     }
     SLogs::getInstance()->authLog().insert(QStringLiteral("error"), code);
+}
+
+void SSocketHTTP::showWrongProtocol()
+{
+    const SLocals* locals = SLocals::getInstance();
+    if (!tidewarden::getInstance()->isMobile()) {
+        SPopUps::getInstance()->error(locals->text(QStringLiteral("popUpWrongClientProtocolWebText")));
+        return;
+    }
+    const bool android = SGlobal::getInstance()->clientTag() == QLatin1String("AND");
+    const QString text = locals->text(android ? QStringLiteral("popUpWrongClientProtocolAndroidText")
+                                              : QStringLiteral("popUpWrongClientProtocolIOSText"));
+    const QString updateUrl = locals->text(android ? QStringLiteral("popUpWrongClientProtocolAndroidUpdateURL")
+                                                   : QStringLiteral("popUpWrongClientProtocolIOSUpdateURL"));
+    SPopUps::getInstance()->dialog(CC::GroupPopUp, text, [updateUrl] { QDesktopServices::openUrl(QUrl(updateUrl)); }, {},
+                                   locals->text(QStringLiteral("popUpErrorTitle")),
+                                   locals->text(QStringLiteral("popUpWrongClientProtocolButtonOk")), QString(),
+                                   qobject_cast<QQuickItem*>(CC::McIconError.create()));
 }
 
 void SSocketHTTP::onIncorrectAuthToken()
@@ -346,6 +370,8 @@ void SSocketHTTP::emptyPopUpQueues()
     if (_wrongProtocol)
         return;
     SPopUps::getInstance()->removeAll(false);
+    SPopUpsSmall::getInstance()->removeAll();
+    SPopUpsSmall2::getInstance()->removeAll();
 }
 
 void SSocketHTTP::onSocketError(QAbstractSocket::SocketError error)

@@ -94,6 +94,7 @@ private:
     void onAuthError(const SocketEvent& event);
     void updatePlayer(double userId);
     void onIncorrectAuthToken();
+    void showWrongProtocol();
     void onSetTempAuthToken(const SocketEvent& event);
     void onCloseEvent();
     void raiseCloseEvent();

@@ -64,10 +64,10 @@ Item {
                         ["labelViolet", "#8E7CFF"], ["labelPink", "#F48FB1"], ["labelBlue", "#29A3E0"],
                         ["labelGrey", "#C8C8C8"], ["labelOrange", "#FB8C00"], ["labelOrangeBig", "#FB8C00"],
                         ["labelOrangeDisabled", "#D8BFA2"], ["labelOrangeDisabledBig", "#D8BFA2"], ["labelRed", "#EF5350"],
-                        ["labelRedBig", "#EF5350"], ["labelYellowBig", "#FFB300"], ["buttonPlay", "#FFB74D"],
+                        ["labelRedBig", "#EF5350"], ["labelYellowBig", "#FFB300", "#FFEB3B"], ["buttonPlay", "#FFB74D"],
                         ["buttonPlayDisabled", "#BDBDBD"], ["buttonTournamentText", "#C62828"], ["labelWhite", "#4FC3F7"],
-                        ["labelBlack", "#B3E5FC"], ["labelYellowOnBlue", "#1565C0"], ["labelBlueBlue", "#64B5F6"],
-                        ["labelBlueWhite", "#29B6F6"], ["labelTitlePopUp", "#B3E5FC"], ["labelBlueBig", "#B3E5FC"]]
+                        ["labelBlack", "#B3E5FC", "#000000"], ["labelYellowOnBlue", "#1565C0", "#FFEB3B"], ["labelBlueBlue", "#64B5F6", "#0B5C99"],
+                        ["labelBlueWhite", "#29B6F6", "#1976D2"], ["labelTitlePopUp", "#B3E5FC"], ["labelBlueBig", "#B3E5FC"]]
                     Rectangle {
                         width: 190
                         height: 58
@@ -78,11 +78,8 @@ Item {
                         KitLabel {
                             anchors.centerIn: parent
                             anchors.verticalCenterOffset: -7
-                            text: modelData[0] === "labelBlack" ? "Black text"
-                                : modelData[0] === "labelYellowOnBlue" ? "Yellow text" : "Tidewarden"
-                            color: modelData[0] === "labelBlack" ? "#000000"
-                                 : modelData[0] === "labelYellowOnBlue" || modelData[0] === "labelYellowBig" ? "#FFEB3B"
-                                 : "#FFFFFF"
+                            text: "Tidewarden"
+                            color: modelData[2] || "#FFFFFF"
                             font.pixelSize: modelData[0].endsWith("Big") || modelData[0] === "labelTitlePopUp" ? 24 : 18
                             preset: modelData[0]
                         }
@@ -118,7 +115,7 @@ Item {
                         }
                     }
                     Labelled {
-                        caption: "colorize (peak)"
+                        caption: "colorize, white (peak)"
                         ArtClip {
                             objectName: "frozenColorize"
                             className: "MCIconVIP"
@@ -239,11 +236,68 @@ Item {
                             selectedIndex: 1
                         }
                     }
+                }
+                Row {
+                    spacing: 16
                     Labelled {
-                        caption: "stepper, no backdrop"
+                        caption: "stepper at its first value, no backdrop"
                         GroupPlusMinus {
                             dataProvider: [100, 500, 1000]
                             bgVisible: false
+                        }
+                    }
+                    Labelled {
+                        caption: "stepper with one value"
+                        GroupPlusMinus { dataProvider: ["All in"] }
+                    }
+                }
+            }
+        }
+        Row {
+            spacing: 12
+            Panel {
+                title: "Check boxes: up, over, down, disabled, then the same selected"
+                Grid {
+                    columns: 4
+                    columnSpacing: 12
+                    rowSpacing: 12
+                    Repeater {
+                        model: ["up", "over", "down", "disabled",
+                            "upAndSelected", "overAndSelected", "downAndSelected", "disabledAndSelected"]
+                        CheckBoxSkin {
+                            text: modelData
+                            checked: modelData.endsWith("AndSelected")
+                            enabled: !modelData.startsWith("disabled")
+                            Component.onCompleted: state = modelData
+                        }
+                    }
+                }
+            }
+            Panel {
+                title: "Text inputs"
+                Grid {
+                    columns: 1
+                    spacing: 10
+                    Labelled {
+                        caption: "normal"
+                        TextInputForMobileSkin { text: "Captain Nemo" }
+                    }
+                    Labelled {
+                        caption: "normalWithPrompt"
+                        TextInputForMobileSkin { placeholderText: "Your name" }
+                    }
+                    Labelled {
+                        caption: "disabled"
+                        TextInputForMobileSkin {
+                            text: "Captain Nemo"
+                            enabled: false
+                        }
+                    }
+                    Labelled {
+                        caption: "disabledWithPrompt"
+                        TextInputForMobileSkin {
+                            placeholderText: "Your name"
+                            enabled: false
                         }
                     }
                 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Tidewarden
 
-// Every skin of the UI kit in every view state.
+// Every button, toggle, tab and scroll-bar skin of the UI kit in every view state.
 Item {
     id: page
     property string sourceDir
@@ -17,7 +17,7 @@ Item {
         radius: 14
         border.color: "#B3E5FC"
         border.width: 1.5
-        implicitWidth: body.implicitWidth + 24
+        implicitWidth: Math.max(body.implicitWidth, heading.implicitWidth) + 24
         implicitHeight: body.implicitHeight + heading.implicitHeight + 26
         KitLabel {
             id: heading
@@ -40,9 +40,10 @@ Item {
     }
     component StateRow: Row {
         property string name
+        property real captionWidth: 172
         spacing: 10
         Caption {
-            width: 150
+            width: parent.captionWidth
             horizontalAlignment: Text.AlignLeft
             anchors.verticalCenter: parent.verticalCenter
             text: parent.name
@@ -51,7 +52,7 @@ Item {
     component Labelled: Column {
         property alias caption: captionText.text
         default property alias content: holder.data
-        spacing: 2
+        spacing: 3
         Item {
             id: holder
             width: childrenRect.width
@@ -62,40 +63,55 @@ Item {
             width: Math.max(holder.width, implicitWidth)
         }
     }
+    // A skin from its QML file, shown in one view state.
+    component SkinInState: Loader {
+        property string file
+        property string viewState
+        property string label
+        source: "qrc:/Tidewarden/qml/" + file + ".qml"
+        onLoaded: {
+            if (item.text !== undefined)
+                item.text = label
+            item.checked = viewState.endsWith("AndSelected")
+            item.enabled = !viewState.startsWith("disabled")
+            const skin = item.background && item.background.hostComponent !== undefined ? item.background : item
+            skin.state = viewState
+        }
+    }
 
     Column {
         spacing: 12
 
-        Row {
-            spacing: 12
-            Panel {
-                title: "Label buttons: up, over, down, disabled"
-                Repeater {
-                    model: [["ButtonOrangeSkin", "Play"], ["ButtonOrangeBigSkin", "Play now"],
-                        ["ButtonGreenSkin", "Join"], ["ButtonGreenBigSkin", "Create table"],
-                        ["ButtonGreenSquareBigSkin", "Go"]]
-                    StateRow {
-                        id: labelRow
-                        name: modelData[0]
-                        property string label: modelData[1]
-                        Repeater {
-                            model: page.buttonStates
-                            Loader {
-                                source: Qt.resolvedUrl("qrc:/Tidewarden/qml/components/" + labelRow.name + ".qml")
-                                onLoaded: {
-                                    item.text = labelRow.label
-                                    item.enabled = modelData !== "disabled"
-                                    item.state = modelData
-                                }
-                            }
+        Panel {
+            title: "Label buttons: up, over, down, disabled"
+            Repeater {
+                model: [["ButtonOrangeSkin", "Play"], ["ButtonOrangeBigSkin", "Play now"],
+                    ["ButtonGreenSkin", "Join"], ["ButtonGreenBigSkin", "Create table"],
+                    ["ButtonGreenSquareBigSkin", "Go"]]
+                StateRow {
+                    id: labelRow
+                    name: modelData[0]
+                    property string label: modelData[1]
+                    Repeater {
+                        model: page.buttonStates
+                        SkinInState {
+                            file: "components/" + labelRow.name
+                            viewState: modelData
+                            label: labelRow.label
                         }
                     }
                 }
             }
-            Column {
-                spacing: 12
-                Panel {
-                    title: "Icon buttons"
+        }
+
+        Row {
+            spacing: 12
+            Panel {
+                title: "Icon and sound buttons: up, over, down, disabled"
+                Grid {
+                    columns: 2
+                    columnSpacing: 26
+                    rowSpacing: 8
                     Repeater {
                         model: ["components/popups/ButtonClosePopUpSkin", "components/ButtonQuestionSkin",
                             "components/ButtonPlusSkin", "components/ButtonMinusSkin",
@@ -103,14 +119,17 @@ Item {
                         StateRow {
                             id: iconRow
                             name: modelData.split("/").pop()
+                            captionWidth: 150
                             property string file: modelData
                             Repeater {
                                 model: page.buttonStates
-                                Loader {
-                                    source: "qrc:/Tidewarden/qml/" + iconRow.file + ".qml"
-                                    onLoaded: {
-                                        item.enabled = modelData !== "disabled"
-                                        item.state = modelData
+                                Item {
+                                    width: 44
+                                    height: 44
+                                    SkinInState {
+                                        anchors.centerIn: parent
+                                        file: iconRow.file
+                                        viewState: modelData
                                     }
                                 }
                             }
@@ -118,55 +137,6 @@ Item {
                     }
                 }
             }
-        }
-
-        Panel {
-            title: "Toggles and tabs: up, over, down, disabled, then the same selected"
-            Repeater {
-                model: [["components/ToggleButtonSoundSkin", ""], ["components/ToggleButtonFullScreenSkin", ""],
-                    ["ToggleButtonGreenSkin", "Sound"], ["components/ButtonTabBar", "Chips"]]
-                StateRow {
-                    id: toggleRow
-                    name: modelData[0].split("/").pop()
-                    property string file: modelData[0]
-                    property string label: modelData[1]
-                    Repeater {
-                        model: page.toggleStates
-                        Loader {
-                            source: "qrc:/Tidewarden/qml/" + toggleRow.file + ".qml"
-                            onLoaded: {
-                                item.text = toggleRow.label
-                                item.checked = modelData.endsWith("AndSelected")
-                                item.enabled = !modelData.startsWith("disabled")
-                                if (item.background && item.background.hostComponent !== undefined)
-                                    item.background.state = modelData
-                                else
-                                    item.state = modelData
-                            }
-                        }
-                    }
-                }
-            }
-            Row {
-                spacing: 16
-                Caption {
-                    width: 150
-                    horizontalAlignment: Text.AlignLeft
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "TabBarSkin"
-                }
-                TabBarSkin {
-                    dataProvider: [{ label: "Chips" }, { label: "VIP", forVipOnly: true }, { label: "Gifts" }]
-                }
-                Labelled {
-                    caption: "full screen on"
-                    ArtClip { className: "MCButtonFullScreenSelected" }
-                }
-            }
-        }
-
-        Row {
-            spacing: 12
             Panel {
                 title: "Scroll bars"
                 Row {
@@ -196,14 +166,13 @@ Item {
                         }
                     }
                     Labelled {
-                        caption: "in a list"
+                        caption: "scrolling a list"
                         Rectangle {
                             width: 170
                             height: 150
                             radius: 8
                             color: "#330B4F74"
                             ListView {
-                                id: list
                                 anchors.fill: parent
                                 anchors.margins: 4
                                 anchors.rightMargin: 22
@@ -226,46 +195,42 @@ Item {
                     }
                 }
             }
-            Panel {
-                title: "Check boxes and text inputs"
-                Grid {
-                    columns: 4
-                    spacing: 10
+        }
+
+        Panel {
+            title: "Toggles and tabs: up, over, down, disabled, then the same selected"
+            Repeater {
+                model: [["components/ToggleButtonSoundSkin", ""], ["components/ToggleButtonFullScreenSkin", ""],
+                    ["ToggleButtonGreenSkin", "Sound"], ["components/ButtonTabBar", "Chips"]]
+                StateRow {
+                    id: toggleRow
+                    name: modelData[0].split("/").pop()
+                    property string file: modelData[0]
+                    property string label: modelData[1]
                     Repeater {
                         model: page.toggleStates
-                        CheckBoxSkin {
-                            text: modelData
-                            checked: modelData.endsWith("AndSelected")
-                            enabled: !modelData.startsWith("disabled")
-                            Component.onCompleted: state = modelData
+                        SkinInState {
+                            file: toggleRow.file
+                            viewState: modelData
+                            label: toggleRow.label
                         }
                     }
                 }
-                Grid {
-                    columns: 2
-                    spacing: 10
-                    Labelled {
-                        caption: "normal"
-                        TextInputForMobileSkin { text: "Captain Nemo" }
-                    }
-                    Labelled {
-                        caption: "normalWithPrompt"
-                        TextInputForMobileSkin { placeholderText: "Your name" }
-                    }
-                    Labelled {
-                        caption: "disabled"
-                        TextInputForMobileSkin {
-                            text: "Captain Nemo"
-                            enabled: false
-                        }
-                    }
-                    Labelled {
-                        caption: "disabledWithPrompt"
-                        TextInputForMobileSkin {
-                            placeholderText: "Your name"
-                            enabled: false
-                        }
-                    }
+            }
+            Row {
+                spacing: 16
+                Caption {
+                    width: 172
+                    horizontalAlignment: Text.AlignLeft
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "TabBarSkin"
+                }
+                TabBarSkin {
+                    dataProvider: [{ label: "Chips" }, { label: "VIP", forVipOnly: true }, { label: "Gifts" }]
+                }
+                Labelled {
+                    caption: "full-screen toggle in full screen"
+                    ArtClip { className: "MCButtonFullScreenSelected" }
                 }
             }
         }

@@ -20,7 +20,7 @@ void freezeEffects(QObject* root)
         ColorAdjust::of(flashed)->setExposure(1.3);
     if (auto* colorized = root->findChild<QQuickItem*>(QStringLiteral("frozenColorize"))) {
         ColorAdjust* adjust = ColorAdjust::of(colorized);
-        adjust->setTintColor(QColor(0xFF9900));
+        adjust->setTintColor(Qt::white);
         adjust->setTintAmount(0.5);
         adjust->setBrightness(1.3);
     }

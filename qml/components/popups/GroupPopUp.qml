@@ -93,7 +93,8 @@ PopUpView {
                     color: "#" + (root.controller ? root.controller.color : 0xFFFFFF).toString(16).padStart(6, "0")
                     style: Text.Raised
                     styleColor: "#0B3F63"
-                    font.pixelSize: root.controller ? root.controller.fontSize : 18
+                    // The smallest size that a phone's screen still shows readably.
+                    font.pixelSize: Math.max(14, root.controller ? root.controller.fontSize : 18)
                     font.bold: true
                     lineHeight: 1.1
                 }

@@ -26,7 +26,7 @@ PopUpView {
         width: parent.width - 80
         height: 150
         radius: 18
-        color: "#330B3F63"
+        color: "#1976B0"
         border.color: "#B3E5FC"
         border.width: 2
         Text {

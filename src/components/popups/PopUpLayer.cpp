@@ -67,8 +67,12 @@ void PopUpLayer::removePopUp(PopUp* popUp)
     _shown.erase(found);
     for (const auto& connection : shown.connections)
         disconnect(connection);
-    if (shown.view)
-        delete shown.view.data();
+    // Later, because the view may be the one delivering the tap that closed its pop-up.
+    if (shown.view) {
+        shown.view->setVisible(false);
+        shown.view->setParentItem(nullptr);
+        shown.view->deleteLater();
+    }
     updateCover();
 }
 
