@@ -12,3 +12,8 @@ QJsonObject Account::mainPurse() const
 {
     return {{"money", _money}, {"entry_count", _games}};
 }
+
+QJsonObject Account::record() const
+{
+    return {{"id", _userId}, {"name", QString()}, {"avatarUrl", QString()}, {"socialId", QString()}, {"vip", vip()}};
+}

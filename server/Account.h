@@ -13,9 +13,13 @@ public:
     QString token() const { return _token; }
     QString deviceId() const { return _deviceId; }
     qint64 money() const { return _money; }
-    int games() const { return _games; }
+    // Nothing on this server sells VIP status yet.
+    bool vip() const { return false; }
     // The player's own purse as the "updateMoney" push carries it.
     QJsonObject mainPurse() const;
+    // The player as tables and games show it to others. The client names a guest without a name
+    // and gives it a picture.
+    QJsonObject record() const;
 
 private:
     const qint64 _userId;

@@ -3,6 +3,7 @@
 #include "AccountStore.h"
 #include "Connection.h"
 #include "Dispatcher.h"
+#include "LobbyService.h"
 #include "Messages.h"
 #include "Session.h"
 #include "SessionRegistry.h"
@@ -18,9 +19,10 @@ constexpr qsizetype SOCIAL_DEVICE_LOGIN_PARAMS = 7;
 
 }
 
-AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, Dispatcher& dispatcher)
+AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, Dispatcher& dispatcher)
     : _accounts(accounts)
     , _sessions(sessions)
+    , _lobby(lobby)
 {
     dispatcher.on("auth", [this](Connection& from, const QJsonObject& request) { auth(from, request); });
 }
@@ -60,12 +62,16 @@ void AuthService::signIn(Connection& from, const QJsonValue& id, Account& accoun
 {
     Session& session = _sessions.sessionOf(account);
     from.setSession(&session);
+    // Every sign-in is followed by the count, changed or not.
     session.setToldOnline(Session::UNTOLD);
-    from.reply(Messages::result(id, QJsonObject{{"userId", account.userId()}, {"authToken", account.token()}}));
+    QJsonObject result{{"userId", account.userId()}, {"authToken", account.token()}};
+    _lobby.describePlace(session, result);
+    from.reply(Messages::result(id, result));
     qInfo().noquote() << from.describe() << "auth as" << account.userId()
                       << (account.deviceId().isEmpty() ? "guest" : "device");
     _sessions.announceOnline();
     session.send(Messages::push("updateMoney", QJsonArray{account.mainPurse()}));
+    _lobby.signedIn(session);
 }
 
 void AuthService::refuse(Connection& from, const QJsonValue& id, int code, const QString& message)

@@ -9,12 +9,14 @@ class Account;
 class AccountStore;
 class Connection;
 class Dispatcher;
+class LobbyService;
 class SessionRegistry;
 
 // "auth": a single param that is a token this server issued signs that player in again; the
 // full list signs in the player of the device it names ("MD" and the device id, last), or a new
 // guest without one. The third param of the full list must be our protocol version. A signed-in
-// player gets the answer, then the count of players on line and its purse.
+// player gets the answer, which says where it is (hall, table, game), then the count of players
+// on line, its purse and the halls.
 class AuthService
 {
 public:
@@ -23,7 +25,7 @@ public:
     static constexpr auto PROTOCOL_VERSION = "2016.02.16";
     static constexpr auto DEVICE_PREFIX = "MD";
 
-    AuthService(AccountStore& accounts, SessionRegistry& sessions, Dispatcher& dispatcher);
+    AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, Dispatcher& dispatcher);
 
 private:
     void auth(Connection& from, const QJsonObject& request);
@@ -35,4 +37,5 @@ private:
 
     AccountStore& _accounts;
     SessionRegistry& _sessions;
+    LobbyService& _lobby;
 };

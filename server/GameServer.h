@@ -4,7 +4,9 @@
 #include "AuthService.h"
 #include "ContentDir.h"
 #include "Dispatcher.h"
+#include "GameRegistry.h"
 #include "HttpServer.h"
+#include "LobbyService.h"
 #include "PingService.h"
 #include "PollingEndpoint.h"
 #include "QuietRequests.h"
@@ -14,8 +16,8 @@
 
 #include <QObject>
 
-// The whole local server: the players and their sessions, the handlers of the methods, and the
-// two listening ports (the socket protocol; content and polling over HTTP).
+// The whole local server: the players and their sessions, the halls and games, the handlers of
+// the methods, and the two listening ports (the socket protocol; content and polling over HTTP).
 class GameServer : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ private:
     AccountStore _accounts;
     SessionRegistry _sessions;
     Dispatcher _dispatcher;
+    GameRegistry _games;
+    LobbyService _lobby;
     AuthService _auth;
     QuietRequests _quietRequests;
     PingService _pings;

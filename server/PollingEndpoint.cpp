@@ -37,8 +37,8 @@ HttpReply PollingEndpoint::handle(const HttpRequest& request, const QString& pee
     return replyOf(connection);
 }
 
-// A player who comes back to polling after its session lapsed is on line again: the count
-// of players goes out with this reply.
+// The count of players on line goes out with the reply when it changed, and to a player who
+// comes back to polling after its session lapsed.
 HttpReply PollingEndpoint::replyOf(PollConnection& connection)
 {
     _sessions.announceOnline();

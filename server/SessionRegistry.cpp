@@ -17,6 +17,7 @@ Session& SessionRegistry::sessionOf(Account& account)
         return *known;
     auto* session = new Session(account, _pollTimeoutMs, this);
     connect(session, &Session::wentOffline, this, &SessionRegistry::announceOnline);
+    connect(session, &Session::wentOffline, this, [this, session] { emit playerWentOffline(session); });
     _byUserId.insert(account.userId(), session);
     return *session;
 }

@@ -11,6 +11,7 @@ class Account;
 
 // The session of each player who has signed in during the run, and the count of players on
 // line: each player on line is told the count after signing in and whenever it changes.
+// A player going off line is announced to whoever keeps its place.
 class SessionRegistry : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,9 @@ public:
     QList<Session*> online() const;
     // Pushes "setOnlineUsers" to every player on line who has not been told the current count.
     void announceOnline();
+
+signals:
+    void playerWentOffline(Session* session);
 
 private:
     const int _pollTimeoutMs;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+
+class UserInfo;
 
 // The social-network layer as the rest of the client sees it.
 class ISoc : public QObject
@@ -22,6 +25,17 @@ public:
     virtual QString uidReferrer() const = 0;
     virtual QStringList arAppUsersFriends() const = 0;
     virtual bool toURL(const QString& url, const QString& window = QStringLiteral("_blank")) = 0;
+
+    // The friends who do not play yet, as the network last listed them; none until an adapter
+    // of a social network lists them.
+    virtual QList<UserInfo*> arInvitableFriendsUserInfo() const { return {}; }
+    // Each call gives the next invitable friend, in turn, starting again at the top; null with none.
+    virtual UserInfo* getNextInvitableFriendUserInfo() { return nullptr; }
+    virtual bool showInviteFriend(const QString& /*message*/ = {}, const QString& /*title*/ = {},
+                                  const QString& /*uid*/ = {}, bool /*skipCustomDialog*/ = false)
+    {
+        return true;
+    }
 
 signals:
     void stateChanged();

@@ -3,7 +3,9 @@
 #include "CustomPreloader.h"
 #include "GCMP.h"
 #include "connections/socials/SocUnavailable.h"
+#include "components/shop/SProducts.h"
 #include "components/tops/GroupTops.h"
+#include "connections/servers/Product.h"
 #include "game/GroupMain.h"
 #include "lobby/GroupLobby.h"
 #include "global/SGlobal.h"
@@ -62,6 +64,10 @@ tidewarden::tidewarden()
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     _pushService = new LocalPushService(_settings.pushMode, this);
     _preloader = new CustomPreloader(this);
+    setOptionalMember(QStringLiteral("buy"), [this](const QVariantList& arguments) {
+        buy(arguments.value(0).toInt());
+        return QVariant();
+    });
 }
 
 void tidewarden::configure(const ProfileSettings& settings)
@@ -93,6 +99,13 @@ QString tidewarden::getPhotoUrl(qint64 uid) const
 bool tidewarden::isEnabledTopId(qint64 id) const
 {
     return id == FRIENDS_TOP_ID || id > 0;
+}
+
+void tidewarden::buy(int productId)
+{
+    const Product* product = SProducts::getInstance()->getProductById(productId);
+    if (product && product->currency() == Product::CURRENCY_CHIPS)
+        SSocketHTTP::getInstance()->call(QStringLiteral("buy"), QJsonArray{productId});
 }
 
 bool tidewarden::hasMember(const QString& name) const

@@ -76,6 +76,8 @@ public:
 
     // Hooks.
     Q_INVOKABLE bool isEnabledTopId(qint64 id) const;
+    // Products priced in chips are bought from the server; the store's real-money flow is not built.
+    void buy(int productId);
 
     // Optional members: asked for by name; a caller does without the feature when it is absent.
     Q_INVOKABLE bool hasMember(const QString& name) const;

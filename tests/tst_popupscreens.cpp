@@ -125,6 +125,7 @@ private slots:
         QVERIFY2(qAbs(centre.x() - 480) < 1 && qAbs(centre.y() - 270) < 1, "the dialog is centred on the screen");
         save(QStringLiteral("dialog"));
 
+        profile()->window()->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(profile()->window()));
         QTRY_VERIFY(view->hasActiveFocus());
         QTest::keyClick(profile()->window(), Qt::Key_Escape);

@@ -274,8 +274,23 @@ private slots:
         QVERIFY(old.isNull());
     }
 
+    void profileBuysOnlyChipsPricedProducts()
+    {
+        setProducts({{4, Product::TYPE_CHIPS, 1000, 100, Product::CURRENCY_CHIPS},
+                      {6, Product::TYPE_CHIPS, 2000, 300, Product::CURRENCY_REAL}});
+        const qsizetype sent = _server.receivedMessages(QStringLiteral("buy")).size();
+        tidewarden::getInstance()->buy(6);
+        tidewarden::getInstance()->buy(99);
+        tidewarden::getInstance()->buy(4);
+        QVERIFY(QTest::qWaitFor([&] { return _server.receivedMessages(QStringLiteral("buy")).size() == sent + 1; }, 3000));
+        sync();
+        QCOMPARE(_server.receivedMessages(QStringLiteral("buy")).size(), sent + 1);
+        QCOMPARE(_server.receivedMessages(QStringLiteral("buy")).last().value("params").toArray(), QJsonArray{4});
+    }
+
     void buySendsTheProductWithoutAProfileHook()
     {
+        tidewarden::getInstance()->removeOptionalMember(QStringLiteral("buy"));
         setProducts({{4, Product::TYPE_CHIPS, 1000, 100, Product::CURRENCY_CHIPS}});
         products()->buy(product(4));
         QVERIFY(_server.waitForMethod(QStringLiteral("buy")));

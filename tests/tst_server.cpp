@@ -18,19 +18,19 @@ namespace {
 
 const QByteArray SECRET = "do-not-serve-me";
 
+QJsonObject authWith(const QJsonArray& params, int id)
+{
+    return {{"method", "auth"}, {"params", params}, {"id", id}};
+}
+
 QJsonObject guestAuth(int id)
 {
-    return {{"method", "auth"}, {"params", QJsonArray{"AND", "0.0.11", "2016.02.16", ""}}, {"id", id}};
+    return authWith({"AND", "0.0.11", "2016.02.16", ""}, id);
 }
 
 QJsonObject tokenAuth(const QString& token, int id)
 {
-    return {{"method", "auth"}, {"params", QJsonArray{token}}, {"id", id}};
-}
-
-QJsonObject authWith(const QJsonArray& params, int id)
-{
-    return {{"method", "auth"}, {"params", params}, {"id", id}};
+    return authWith({token}, id);
 }
 
 QJsonObject deviceAuth(const QString& deviceId, int id)
@@ -51,6 +51,46 @@ QJsonObject onlineUsers(int count)
 QJsonObject mainPurse(qint64 money)
 {
     return push("updateMoney", QJsonArray{QJsonObject{{"money", money}, {"entry_count", 0}}});
+}
+
+QJsonObject halls()
+{
+    const auto hall = [](int id, int bet, bool forVipOnly) {
+        return QJsonObject{{"id", id}, {"bet", bet}, {"forVipOnly", forVipOnly}, {"timer", 30000}};
+    };
+    return push("setHalls", QJsonArray{hall(1, 100, false), hall(2, 500, false), hall(3, 2000, false), hall(4, 10000, true)});
+}
+
+QJsonObject call(const QString& method, const QJsonArray& params, int id)
+{
+    return {{"method", method}, {"params", params}, {"id", id}};
+}
+
+QJsonObject answer(int id, const QJsonValue& result)
+{
+    return {{"id", id}, {"result", result}};
+}
+
+// A player as tables and games show it; the players of this server have no names or pictures.
+QJsonObject record(qint64 userId)
+{
+    return {{"id", userId}, {"name", ""}, {"avatarUrl", ""}, {"socialId", ""}, {"vip", false}};
+}
+
+QJsonObject tables(const QJsonArray& creators = {})
+{
+    return push("setTables", creators);
+}
+
+QJsonObject startGame(int gameId, int bet, qint64 first, qint64 second)
+{
+    return push("startGame", QJsonArray{QJsonObject{
+        {"id", gameId}, {"bet", bet}, {"players", QJsonArray{record(first), record(second)}}, {"turnTimeout", 30000}}});
+}
+
+int errorCode(const QJsonObject& answer)
+{
+    return answer["error"]["code"].toInt();
 }
 
 QByteArray text(const QJsonObject& message)
@@ -123,17 +163,68 @@ public:
         const QList<QJsonObject> answers = read(1);
         return answers.isEmpty() ? QJsonObject{} : answers.first();
     }
+    // The request's answer and the pushes that follow it, `count` messages in all.
+    QList<QJsonObject> ask(const QJsonObject& message, int count)
+    {
+        write(text(message));
+        return read(count);
+    }
     // The answer to a sign-in and the pushes that follow it.
     QList<QJsonObject> signIn(const QJsonObject& auth)
     {
         write(text(auth));
-        return read(3);
+        return read(4);
+    }
+    // Signs a new guest in and returns its user id.
+    qint64 signInGuest()
+    {
+        const QJsonObject answer = signIn(guestAuth(1)).value(0);
+        return answer["result"]["userId"].toInteger();
     }
     void close() { _socket.disconnectFromHost(); }
 
 private:
     QTcpSocket _socket;
     QByteArray _buffer;
+};
+
+// Two guests on one server: A signs in first, so it is told of B.
+struct TwoPlayers
+{
+    explicit TwoPlayers(quint16 port)
+        : a(port)
+        , b(port)
+    {
+    }
+
+    bool signIn()
+    {
+        if (!a.connected() || !b.connected())
+            return false;
+        const QJsonObject signedIn = a.signIn(guestAuth(1)).value(0);
+        aId = signedIn["result"]["userId"].toInteger();
+        aToken = signedIn["result"]["authToken"].toString();
+        bId = b.signInGuest();
+        return aId > 0 && bId > 0 && texts(a.read(1)) == text(onlineUsers(2));
+    }
+    bool enter(ProtocolClient& player, int hallId)
+    {
+        return texts(player.ask(call("enterHall", {hallId}, 2), 2)) == texts({answer(2, true), tables()});
+    }
+    bool enterCheapestHall() { return signIn() && enter(a, 1) && enter(b, 1); }
+    // A opens its table, and B, in the same hall, is told.
+    bool openTableOfA()
+    {
+        const QJsonObject listed = tables({record(aId)});
+        return texts(a.ask(call("createTable", {}, 3), 2)) == texts({answer(3, aId), listed})
+            && texts(b.read(1)) == text(listed);
+    }
+
+    ProtocolClient a;
+    ProtocolClient b;
+    qint64 aId = 0;
+    qint64 bId = 0;
+    QString aToken;
 };
 
 // Sends raw bytes to the HTTP port and returns everything the server writes until it closes.
@@ -228,8 +319,8 @@ private slots:
     void deviceAuthKeepsThePlayer();
     void wrongProtocolIsRefused_data();
     void wrongProtocolIsRefused();
-    void signInPushesCountAndPurse_data();
-    void signInPushesCountAndPurse();
+    void signInPushesCountPurseAndHalls_data();
+    void signInPushesCountPurseAndHalls();
     void onlineCountFollowsSockets();
     void refusedAuthSignsTheSocketOut();
     void onlineCountFollowsPolling();
@@ -244,6 +335,26 @@ private slots:
     void pollingRefusesUnknownTokens();
     void pollingEndpointOnlyTakesPost();
     void logsEachRequest();
+    void requestsBeforeSignInAreRefused_data();
+    void requestsBeforeSignInAreRefused();
+    void enterHallFollowsTheBalanceRules_data();
+    void enterHallFollowsTheBalanceRules();
+    void tableRequestsOutsideAHall_data();
+    void tableRequestsOutsideAHall();
+    void joinedTableStartsTheGame_data();
+    void joinedTableStartsTheGame();
+    void gameHoldsItsPlayers_data();
+    void gameHoldsItsPlayers();
+    void ownTableHoldsThePlayer_data();
+    void ownTableHoldsThePlayer();
+    void joinTableNeedsAnOpenTable_data();
+    void joinTableNeedsAnOpenTable();
+    void leavingTellsTheHall_data();
+    void leavingTellsTheHall();
+    void goingOffLineRemovesTheTable_data();
+    void goingOffLineRemovesTheTable();
+    void signInAgainTellsThePlace_data();
+    void signInAgainTellsThePlace();
     void refusesToStartWrongly_data();
     void refusesToStartWrongly();
 
@@ -416,10 +527,10 @@ void TestServer::tokenAuthKeepsThePlayer()
     QJsonObject again;
     if (overHttp) {
         const QList<QJsonObject> answers = post(_server.httpPort(), QString(), text(tokenAuth(token, 7)));
-        QCOMPARE(answers.size(), 3);
+        QCOMPARE(answers.size(), 4);
         again = answers.first();
         QCOMPARE(answers[1]["method"].toString(), QString("setOnlineUsers"));
-        QCOMPARE(text(answers[2]), text(mainPurse(10000)));
+        QCOMPARE(texts(answers.mid(2)), texts({mainPurse(10000), halls()}));
     } else {
         ProtocolClient client(_server.tcpPort());
         QVERIFY(client.connected());
@@ -526,7 +637,7 @@ void TestServer::wrongProtocolIsRefused()
     QCOMPARE(client.request(guestAuth(7))["id"].toInt(), 7);
 }
 
-void TestServer::signInPushesCountAndPurse_data()
+void TestServer::signInPushesCountPurseAndHalls_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QJsonObject>("auth");
@@ -540,8 +651,8 @@ void TestServer::signInPushesCountAndPurse_data()
     QTest::newRow("polling, no balance") << QStringList{"--start-money", "0"} << guestAuth(1) << true << qint64(0);
 }
 
-// The answer comes first, then the count of players on line and the player's purse.
-void TestServer::signInPushesCountAndPurse()
+// The answer comes first, then the count of players on line, the player's purse and the halls.
+void TestServer::signInPushesCountPurseAndHalls()
 {
     QFETCH(QStringList, options);
     QFETCH(QJsonObject, auth);
@@ -553,18 +664,19 @@ void TestServer::signInPushesCountAndPurse()
     QVERIFY(client.connected());
     const QList<QJsonObject> messages =
         overHttp ? post(server.httpPort(), QString(), text(auth)) : client.signIn(auth);
-    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages.size(), 4);
     QCOMPARE(messages[0]["id"].toInt(), 1);
     QVERIFY(messages[0]["result"]["userId"].toInteger() >= 1000000);
-    QCOMPARE(texts(messages.mid(1)), texts({onlineUsers(1), mainPurse(money)}));
+    QCOMPARE(messages[0]["result"].toObject().keys(), QStringList({"authToken", "userId"}));
+    QCOMPARE(texts(messages.mid(1)), texts({onlineUsers(1), mainPurse(money), halls()}));
 
-    // Signing in again tells the count and the purse again.
+    // Signing in again tells the count, the purse and the halls again.
     const QString token = messages[0]["result"]["authToken"].toString();
     const QList<QJsonObject> again =
         overHttp ? post(server.httpPort(), token, text(tokenAuth(token, 2))) : client.signIn(tokenAuth(token, 2));
-    QCOMPARE(again.size(), 3);
+    QCOMPARE(again.size(), 4);
     QCOMPARE(again[0]["result"], messages[0]["result"]);
-    QCOMPARE(texts(again.mid(1)), texts({onlineUsers(1), mainPurse(money)}));
+    QCOMPARE(texts(again.mid(1)), texts({onlineUsers(1), mainPurse(money), halls()}));
 }
 
 void TestServer::onlineCountFollowsSockets()
@@ -665,7 +777,7 @@ void TestServer::pingsGoToSignedInSockets()
     QVERIFY(player.connected());
     QElapsedTimer elapsed;
     elapsed.start();
-    QCOMPARE(player.signIn(guestAuth(1)).size(), 3);
+    QCOMPARE(player.signIn(guestAuth(1)).size(), 4);
 
     const QJsonObject ping = push("ping", QJsonArray{});
     QCOMPARE(texts(player.read(4)), texts({ping, ping, ping, ping}));
@@ -675,6 +787,7 @@ void TestServer::pingsGoToSignedInSockets()
     QCOMPARE(texts(post(server.httpPort(), pollingToken, QByteArray())), texts({onlineUsers(2), onlineUsers(3)}));
 }
 
+// Requests sent for the record get neither an answer nor an error: the next answer is the sign-in's.
 void TestServer::quietRequestsGetNoAnswer()
 {
     ProtocolClient client(_server.tcpPort());
@@ -695,7 +808,8 @@ void TestServer::quietRequestsGetNoAnswer()
         log += _server.readLog();
         return log.contains("log 3 2024-01-02 03:04:05 quiet line\n");
     }, 3000));
-    QVERIFY2(!log.contains("unanswered"), log.constData());
+    for (const auto& [method, params] : requests)
+        QVERIFY2(!log.contains("unanswered method " + method.toUtf8()), log.constData());
 }
 
 void TestServer::logLinesStayOnOneLine_data()
@@ -707,7 +821,7 @@ void TestServer::logLinesStayOnOneLine_data()
     QTest::newRow("escape sequences") << "\x1b[2Jred\\x" << QByteArray("\\u001b[2Jred\\\\x\n");
     QTest::newRow("separators and direction marks")
         << QString::fromUtf8("a\u2028b\u202ec") << QByteArray("a\\u2028b\\u202ec\n");
-    QTest::newRow("long text") << QString(3000, 'w') << QByteArray(" " + QByteArray(2000, 'w') + "...\n");
+    QTest::newRow("long text") << QString(3000, 'w') << QByteArray(2000, 'w') + "...\n";
 }
 
 // A client cannot forge lines of the server's log, nor flood it.
@@ -786,12 +900,12 @@ void TestServer::pollingAuthAndPolls()
     ServerProcess server;
     QVERIFY(server.start(serverArguments()));
     const QList<QJsonObject> answers = post(server.httpPort(), QString(), text(guestAuth(1)));
-    QCOMPARE(answers.size(), 3);
+    QCOMPARE(answers.size(), 4);
     QCOMPARE(answers[0]["id"].toInt(), 1);
     const QString token = answers[0]["result"]["authToken"].toString();
     QVERIFY(answers[0]["result"]["userId"].toInteger() >= 1000000);
     QVERIFY(!token.isEmpty());
-    QCOMPARE(texts(answers.mid(1)), texts({onlineUsers(1), mainPurse(10000)}));
+    QCOMPARE(texts(answers.mid(1)), texts({onlineUsers(1), mainPurse(10000), halls()}));
 
     const Reply poll = finish(_network.post(pollRequest(server.httpPort(), token), QByteArray()));
     QCOMPARE(poll.status, 200);
@@ -842,6 +956,382 @@ void TestServer::logsEachRequest()
     }, 3000));
 }
 
+void TestServer::requestsBeforeSignInAreRefused_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QJsonArray>("params");
+
+    QTest::newRow("enterHall") << "enterHall" << QJsonArray{1};
+    QTest::newRow("leaveHall") << "leaveHall" << QJsonArray{};
+    QTest::newRow("createTable") << "createTable" << QJsonArray{};
+    QTest::newRow("joinTable") << "joinTable" << QJsonArray{1234567};
+    QTest::newRow("leaveTable") << "leaveTable" << QJsonArray{};
+}
+
+void TestServer::requestsBeforeSignInAreRefused()
+{
+    QFETCH(QString, method);
+    QFETCH(QJsonArray, params);
+    ProtocolClient client(_server.tcpPort());
+    QVERIFY(client.connected());
+    const QJsonObject refused = client.request(call(method, params, 5));
+    QCOMPARE(refused["id"].toInt(), 5);
+    QCOMPARE(errorCode(refused), 403);
+    QCOMPARE(refused["error"]["message"].toString(), QString("Not signed in"));
+}
+
+void TestServer::enterHallFollowsTheBalanceRules_data()
+{
+    QTest::addColumn<QString>("startMoney");
+    QTest::addColumn<int>("fromHall");
+    QTest::addColumn<QJsonArray>("params");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("the bet exactly") << "500" << 0 << QJsonArray{2} << 0;
+    QTest::newRow("one chip short") << "499" << 0 << QJsonArray{2} << 201;
+    QTest::newRow("no money") << "0" << 0 << QJsonArray{1} << 201;
+    QTest::newRow("too poor, from a hall") << "600" << 1 << QJsonArray{3} << 201;
+    QTest::newRow("to a cheaper hall") << "600" << 2 << QJsonArray{1} << 0;
+    QTest::newRow("VIP only") << "10000" << 0 << QJsonArray{4} << 209;
+    QTest::newRow("VIP only, from a hall") << "10000" << 3 << QJsonArray{4} << 209;
+    QTest::newRow("VIP only and poor") << "0" << 0 << QJsonArray{4} << 209;
+    QTest::newRow("unknown hall") << "10000" << 1 << QJsonArray{9} << 404;
+    QTest::newRow("hall id as text") << "10000" << 0 << QJsonArray{"1"} << 404;
+    QTest::newRow("no hall id") << "10000" << 0 << QJsonArray{} << 404;
+}
+
+// A refusal leaves the player where it was: in its hall, or in none.
+void TestServer::enterHallFollowsTheBalanceRules()
+{
+    QFETCH(QString, startMoney);
+    QFETCH(int, fromHall);
+    QFETCH(QJsonArray, params);
+    QFETCH(int, code);
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments({"--start-money", startMoney})));
+    ProtocolClient player(server.tcpPort());
+    QVERIFY(player.connected());
+    const qint64 userId = player.signInGuest();
+    if (fromHall > 0)
+        QCOMPARE(texts(player.ask(call("enterHall", {fromHall}, 2), 2)), texts({answer(2, true), tables()}));
+
+    if (code == 0) {
+        QCOMPARE(texts(player.ask(call("enterHall", params, 3), 2)), texts({answer(3, true), tables()}));
+    } else {
+        const QJsonObject refused = player.request(call("enterHall", params, 3));
+        QCOMPARE(refused["id"].toInt(), 3);
+        QCOMPARE(errorCode(refused), code);
+    }
+    const bool inAHall = code == 0 || fromHall > 0;
+    const QJsonObject created = player.request(call("createTable", {}, 4));
+    if (inAHall)
+        QCOMPARE(text(created), text(answer(4, userId)));
+    else
+        QCOMPARE(errorCode(created), 401);
+}
+
+void TestServer::tableRequestsOutsideAHall_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QJsonArray>("params");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("createTable") << "createTable" << QJsonArray{} << 401;
+    QTest::newRow("joinTable") << "joinTable" << QJsonArray{1234567} << 401;
+    QTest::newRow("leaveHall") << "leaveHall" << QJsonArray{} << 401;
+    QTest::newRow("leaveTable, at no table already") << "leaveTable" << QJsonArray{} << 0;
+}
+
+void TestServer::tableRequestsOutsideAHall()
+{
+    QFETCH(QString, method);
+    QFETCH(QJsonArray, params);
+    QFETCH(int, code);
+    ProtocolClient client(_server.tcpPort());
+    QVERIFY(client.connected());
+    client.signIn(guestAuth(1));
+    client.write(text(call(method, params, 6)));
+    const QJsonObject reply = client.readAnswers(1).value(0);
+    QCOMPARE(reply["id"].toInt(), 6);
+    if (code == 0)
+        QCOMPARE(reply["result"], QJsonValue(true));
+    else
+        QCOMPARE(errorCode(reply), code);
+}
+
+void TestServer::joinedTableStartsTheGame_data()
+{
+    QTest::addColumn<int>("hallId");
+    QTest::addColumn<int>("bet");
+
+    QTest::newRow("cheapest hall") << 1 << 100;
+    QTest::newRow("dearer hall") << 3 << 2000;
+}
+
+// The joiner gets the table's id, then both get the game, the creator first in its list, and
+// the table leaves the list.
+void TestServer::joinedTableStartsTheGame()
+{
+    QFETCH(int, hallId);
+    QFETCH(int, bet);
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments()));
+    TwoPlayers players(server.tcpPort());
+    QVERIFY(players.signIn());
+    QVERIFY(players.enter(players.a, hallId));
+    QVERIFY(players.enter(players.b, hallId));
+    const QJsonObject listed = tables({record(players.aId)});
+    QCOMPARE(texts(players.a.ask(call("createTable", {}, 3), 2)), texts({answer(3, players.aId), listed}));
+    QCOMPARE(texts(players.b.read(1)), text(listed));
+
+    const QJsonObject started = startGame(1, bet, players.aId, players.bId);
+    QCOMPARE(texts(players.b.ask(call("joinTable", {players.aId}, 4), 3)),
+             texts({answer(4, players.aId), started, tables()}));
+    QCOMPARE(texts(players.a.read(2)), texts({started, tables()}));
+}
+
+void TestServer::gameHoldsItsPlayers_data()
+{
+    QTest::addColumn<bool>("creator");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QJsonArray>("params");
+
+    QTest::newRow("creator creates") << true << "createTable" << QJsonArray{};
+    QTest::newRow("joiner creates") << false << "createTable" << QJsonArray{};
+    QTest::newRow("creator enters its hall") << true << "enterHall" << QJsonArray{1};
+    QTest::newRow("joiner enters another hall") << false << "enterHall" << QJsonArray{2};
+    QTest::newRow("creator leaves the table") << true << "leaveTable" << QJsonArray{};
+    QTest::newRow("joiner leaves the table") << false << "leaveTable" << QJsonArray{};
+}
+
+// A player in a game can neither open a table nor go to a hall, and leaving a game is not
+// leaving a table.
+void TestServer::gameHoldsItsPlayers()
+{
+    QFETCH(bool, creator);
+    QFETCH(QString, method);
+    QFETCH(QJsonArray, params);
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments()));
+    TwoPlayers players(server.tcpPort());
+    QVERIFY(players.enterCheapestHall());
+    QVERIFY(players.openTableOfA());
+    QCOMPARE(players.b.ask(call("joinTable", {players.aId}, 4), 3).size(), 3);
+    QCOMPARE(players.a.read(2).size(), 2);
+
+    ProtocolClient& player = creator ? players.a : players.b;
+    const QJsonObject refused = player.request(call(method, params, 5));
+    QCOMPARE(refused["id"].toInt(), 5);
+    QCOMPARE(errorCode(refused), 403);
+}
+
+void TestServer::ownTableHoldsThePlayer_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QJsonArray>("params");
+    QTest::addColumn<QString>("answered");
+
+    QTest::newRow("entering another hall") << "enterHall" << QJsonArray{2} << "refused";
+    QTest::newRow("joining another table") << "joinTable" << QJsonArray{} << "refused";
+    QTest::newRow("entering its hall again") << "enterHall" << QJsonArray{1} << "tables";
+    QTest::newRow("creating again") << "createTable" << QJsonArray{} << "table id";
+}
+
+// With its table open, a player stays at it; asking for the same hall or a table again changes
+// nothing, and B still finds the table, told of it once.
+void TestServer::ownTableHoldsThePlayer()
+{
+    QFETCH(QString, method);
+    QFETCH(QJsonArray, params);
+    QFETCH(QString, answered);
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments()));
+    TwoPlayers players(server.tcpPort());
+    QVERIFY(players.enterCheapestHall());
+    QVERIFY(players.openTableOfA());
+
+    const QJsonArray sent = method == "joinTable" ? QJsonArray{players.bId} : params;
+    if (answered == "refused") {
+        const QJsonObject refused = players.a.request(call(method, sent, 5));
+        QCOMPARE(refused["id"].toInt(), 5);
+        QCOMPARE(errorCode(refused), 403);
+    } else if (answered == "tables") {
+        QCOMPARE(texts(players.a.ask(call(method, sent, 5), 2)),
+                 texts({answer(5, true), tables({record(players.aId)})}));
+    } else {
+        QCOMPARE(text(players.a.request(call(method, sent, 5))), text(answer(5, players.aId)));
+    }
+    QCOMPARE(texts(players.b.ask(call("joinTable", {players.aId}, 6), 2)),
+             texts({answer(6, players.aId), startGame(1, 100, players.aId, players.bId)}));
+}
+
+void TestServer::joinTableNeedsAnOpenTable_data()
+{
+    QTest::addColumn<int>("hallOfA");
+    QTest::addColumn<bool>("aOpens");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("no table open") << 1 << false << "A";
+    QTest::newRow("own id") << 1 << true << "B";
+    QTest::newRow("id as text") << 1 << true << "A as text";
+    QTest::newRow("no id") << 1 << true << "none";
+    QTest::newRow("table in another hall") << 2 << true << "A";
+}
+
+void TestServer::joinTableNeedsAnOpenTable()
+{
+    QFETCH(int, hallOfA);
+    QFETCH(bool, aOpens);
+    QFETCH(QString, target);
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments()));
+    TwoPlayers players(server.tcpPort());
+    QVERIFY(players.signIn());
+    QVERIFY(players.enter(players.a, hallOfA));
+    QVERIFY(players.enter(players.b, 1));
+    if (aOpens)
+        QCOMPARE(texts(players.a.ask(call("createTable", {}, 3), 2)),
+                 texts({answer(3, players.aId), tables({record(players.aId)})}));
+    if (aOpens && hallOfA == 1)
+        QCOMPARE(texts(players.b.read(1)), text(tables({record(players.aId)})));
+
+    QJsonArray params;
+    if (target == "A")
+        params = {players.aId};
+    else if (target == "B")
+        params = {players.bId};
+    else if (target == "A as text")
+        params = {QString::number(players.aId)};
+    const QJsonObject refused = players.b.request(call("joinTable", params, 4));
+    QCOMPARE(refused["id"].toInt(), 4);
+    QCOMPARE(errorCode(refused), 404);
+}
+
+void TestServer::leavingTellsTheHall_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("staysInTheHall");
+
+    QTest::newRow("leaveTable") << "leaveTable" << true;
+    QTest::newRow("leaveHall") << "leaveHall" << false;
+}
+
+// The answer comes before the new list, which goes to everyone still in the hall; the table is
+// gone for B.
+void TestServer::leavingTellsTheHall()
+{
+    QFETCH(QString, method);
+    QFETCH(bool, staysInTheHall);
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments()));
+    TwoPlayers players(server.tcpPort());
+    QVERIFY(players.enterCheapestHall());
+    QVERIFY(players.openTableOfA());
+
+    const QList<QJsonObject> toA =
+        staysInTheHall ? QList<QJsonObject>{answer(5, true), tables()} : QList<QJsonObject>{answer(5, true)};
+    QCOMPARE(texts(players.a.ask(call(method, {}, 5), int(toA.size()))), texts(toA));
+    QCOMPARE(texts(players.b.read(1)), text(tables()));
+    QCOMPARE(errorCode(players.b.request(call("joinTable", {players.aId}, 6))), 404);
+
+    const QJsonObject created = players.a.request(call("createTable", {}, 7));
+    if (staysInTheHall)
+        QCOMPARE(text(created), text(answer(7, players.aId)));
+    else
+        QCOMPARE(errorCode(created), 401);
+}
+
+void TestServer::goingOffLineRemovesTheTable_data()
+{
+    QTest::addColumn<bool>("polling");
+
+    QTest::newRow("socket closed") << false;
+    QTest::newRow("polling stopped") << true;
+}
+
+// The player who comes back is in no hall.
+void TestServer::goingOffLineRemovesTheTable()
+{
+    QFETCH(bool, polling);
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments({"--poll-timeout-ms", "300"})));
+    ProtocolClient b(server.tcpPort());
+    QVERIFY(b.connected());
+    const qint64 bId = b.signInGuest();
+    QVERIFY(bId > 0);
+    QCOMPARE(texts(b.ask(call("enterHall", {1}, 2), 2)), texts({answer(2, true), tables()}));
+
+    ProtocolClient a(server.tcpPort());
+    QVERIFY(a.connected());
+    QString token;
+    qint64 aId = 0;
+    if (polling) {
+        const QJsonObject signedIn = post(server.httpPort(), QString(), text(guestAuth(1))).value(0);
+        token = signedIn["result"]["authToken"].toString();
+        aId = signedIn["result"]["userId"].toInteger();
+        QCOMPARE(texts(post(server.httpPort(), token, text(call("enterHall", {1}, 2)))), texts({answer(2, true), tables()}));
+        QCOMPARE(texts(post(server.httpPort(), token, text(call("createTable", {}, 3)))),
+                 texts({answer(3, aId), tables({record(aId)})}));
+    } else {
+        const QJsonObject signedIn = a.signIn(guestAuth(1)).value(0);
+        token = signedIn["result"]["authToken"].toString();
+        aId = signedIn["result"]["userId"].toInteger();
+        QCOMPARE(texts(a.ask(call("enterHall", {1}, 2), 2)), texts({answer(2, true), tables()}));
+        QCOMPARE(texts(a.ask(call("createTable", {}, 3), 2)), texts({answer(3, aId), tables({record(aId)})}));
+    }
+    QCOMPARE(texts(b.read(2)), texts({onlineUsers(2), tables({record(aId)})}));
+
+    if (!polling)
+        a.close();
+    QCOMPARE(texts(b.read(2)), texts({onlineUsers(1), tables()}));
+
+    ProtocolClient back(server.tcpPort());
+    QVERIFY(back.connected());
+    const QJsonObject signedIn = back.signIn(tokenAuth(token, 4)).value(0);
+    QCOMPARE(signedIn["result"].toObject().keys(), QStringList({"authToken", "userId"}));
+    QCOMPARE(errorCode(back.request(call("createTable", {}, 5))), 401);
+}
+
+void TestServer::signInAgainTellsThePlace_data()
+{
+    QTest::addColumn<QString>("place");
+
+    QTest::newRow("in a hall") << "hall";
+    QTest::newRow("at its open table") << "table";
+    QTest::newRow("in a game") << "game";
+}
+
+// Signing in on a second socket while the first is still open takes the player over where it
+// is: the answer says so, and the tables of its hall follow the halls.
+void TestServer::signInAgainTellsThePlace()
+{
+    QFETCH(QString, place);
+    ServerProcess server;
+    QVERIFY(server.start(serverArguments()));
+    TwoPlayers players(server.tcpPort());
+    QVERIFY(players.enterCheapestHall());
+    QJsonObject expected{{"userId", players.aId}, {"authToken", players.aToken}, {"hallId", 1}};
+    QJsonObject listed = tables();
+    if (place != "hall") {
+        QVERIFY(players.openTableOfA());
+        expected.insert("tableId", players.aId);
+        listed = tables({record(players.aId)});
+    }
+    if (place == "game") {
+        QCOMPARE(players.b.ask(call("joinTable", {players.aId}, 4), 3).size(), 3);
+        QCOMPARE(players.a.read(2).size(), 2);
+        expected.remove("tableId");
+        expected.insert("game", startGame(1, 100, players.aId, players.bId)["params"][0]);
+        listed = tables();
+    }
+
+    ProtocolClient again(server.tcpPort());
+    QVERIFY(again.connected());
+    QList<QJsonObject> signedIn = again.signIn(tokenAuth(players.aToken, 9));
+    signedIn += again.read(1);
+    QCOMPARE(texts(signedIn), texts({answer(9, expected), onlineUsers(2), mainPurse(10000), halls(), listed}));
+}
+
 void TestServer::refusesToStartWrongly_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -851,6 +1341,10 @@ void TestServer::refusesToStartWrongly_data()
     QTest::newRow("wrong port") << QStringList{"--port", "70000"} << 2;
     QTest::newRow("wrong address") << QStringList{"--bind", "not-an-address"} << 2;
     QTest::newRow("unknown option") << QStringList{"--nonsense"} << 2;
+    QTest::newRow("no ping interval") << QStringList{"--ping-ms", "0"} << 2;
+    QTest::newRow("ping interval not a number") << QStringList{"--ping-ms", "often"} << 2;
+    QTest::newRow("negative start money") << QStringList{"--start-money", "-5"} << 2;
+    QTest::newRow("no poll timeout") << QStringList{"--poll-timeout-ms", "0"} << 2;
 }
 
 void TestServer::refusesToStartWrongly()

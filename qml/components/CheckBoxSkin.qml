@@ -30,6 +30,7 @@ T.CheckBox {
 
     contentItem: KitLabel {
         id: label
+        z: 1
         leftPadding: control.implicitIndicatorWidth + control.spacing
         horizontalAlignment: Text.AlignLeft
         text: control.text

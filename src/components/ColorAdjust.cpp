@@ -18,6 +18,17 @@ QObject* layerOf(QQuickItem* item)
     return item ? item->property("layer").value<QObject*>() : nullptr;
 }
 
+// The engine of the item, or of its nearest ancestor that has one: a picture made in C++ inside a
+// QML skin belongs to no engine itself.
+QQmlEngine* engineOf(QQuickItem* item)
+{
+    for (QQuickItem* ancestor = item; ancestor; ancestor = ancestor->parentItem()) {
+        if (QQmlEngine* engine = qmlEngine(ancestor))
+            return engine;
+    }
+    return nullptr;
+}
+
 // The component of the colour effect, made inside QML: a layer creates its effect in the
 // component's creation context, which only a component declared in QML has.
 QQmlComponent* effectComponent(QQmlEngine* engine)
@@ -99,7 +110,7 @@ void ColorAdjust::follow()
 
 void ColorAdjust::install()
 {
-    QQmlEngine* engine = _target ? qmlEngine(_target) : nullptr;
+    QQmlEngine* engine = engineOf(_target);
     if (_drawn || !engine)
         return;
     QQmlComponent* component = effectComponent(engine);

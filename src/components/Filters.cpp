@@ -7,10 +7,7 @@
 #include "platform/Tweens.h"
 
 #include <QJSEngine>
-#include <QParallelAnimationGroup>
-#include <QPropertyAnimation>
 #include <QQuickItem>
-#include <QSequentialAnimationGroup>
 
 namespace {
 constexpr double GLOW_ALPHA = 1;
@@ -151,16 +148,14 @@ void Filters::pulse(QQuickItem* target, const ColorTransform& from, const ColorT
     if (!target || Tweens::isTweening(target))
         return;
     ColorAdjust* adjust = ColorAdjust::of(target);
-    auto* pair = new QSequentialAnimationGroup();
-    pair->addAnimation(Tweens::tween(target, adjust, "exposure", from.exposureOr(FLASH_EXPOSURE),
-                                     timing.towardsFromMs / timing.timeScale));
-    pair->addAnimation(Tweens::tween(target, adjust, "exposure", to.exposureOr(NORMAL_EXPOSURE),
-                                     timing.towardsToMs / timing.timeScale));
-    pair->setLoopCount(1 + std::max(0, repeat));
-    auto* timeline = new QSequentialAnimationGroup();
-    timeline->addPause(timing.delayMs / timing.timeScale);
-    timeline->addAnimation(pair);
-    Tweens::start(target, timeline);
+    const int waitMs = timing.delayMs / timing.timeScale;
+    const int towardsFromMs = timing.towardsFromMs / timing.timeScale;
+    const int towardsToMs = timing.towardsToMs / timing.timeScale;
+    for (int i = 0; i <= std::max(0, repeat); ++i) {
+        const int beginMs = waitMs + i * (towardsFromMs + towardsToMs);
+        Tweens::to(target, adjust, "exposure", from.exposureOr(FLASH_EXPOSURE), towardsFromMs, beginMs);
+        Tweens::to(target, adjust, "exposure", to.exposureOr(NORMAL_EXPOSURE), towardsToMs, beginMs + towardsFromMs);
+    }
 }
 
 void Filters::colorize(QQuickItem* target, int count, const QColor& color, double amount)
@@ -168,19 +163,14 @@ void Filters::colorize(QQuickItem* target, int count, const QColor& color, doubl
     if (!target || Tweens::isTweening(target))
         return;
     ColorAdjust* adjust = ColorAdjust::of(target);
-    const auto step = [&](int delayMs, const QVariant& tintAmount, double brightness) {
-        auto* together = new QParallelAnimationGroup();
-        together->addAnimation(Tweens::tween(target, adjust, "tintColor", color, STEP_MS));
-        together->addAnimation(Tweens::tween(target, adjust, "tintAmount", tintAmount, STEP_MS));
-        together->addAnimation(Tweens::tween(target, adjust, "brightness", brightness, STEP_MS));
-        auto* timeline = new QSequentialAnimationGroup();
-        timeline->addPause(delayMs);
-        timeline->addAnimation(together);
-        Tweens::start(target, timeline);
+    const auto step = [&](int delayMs, double tintAmount, double brightness) {
+        Tweens::to(target, adjust, "tintColor", color, STEP_MS, delayMs);
+        Tweens::to(target, adjust, "tintAmount", tintAmount, STEP_MS, delayMs);
+        Tweens::to(target, adjust, "brightness", brightness, STEP_MS, delayMs);
     };
     for (int i = 0; i < count; ++i) {
         step(STEP_MS * (2 * i + 1), amount, COLORIZE_BRIGHTNESS);
-        step(STEP_MS * (2 * i + 2), 0.0, 1);
+        step(STEP_MS * (2 * i + 2), 0, 1);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "global/Observable.h"
 #include "platform/Tweens.h"
 
-#include <QAbstractAnimation>
 
 GroupPlusMinus::GroupPlusMinus(QQuickItem* parent) : QQuickItem(parent), _blur(new BlurFilter(0, 0, this))
 {
@@ -60,8 +59,7 @@ void GroupPlusMinus::blurLabel()
     Tweens::killTweensOf(this);
     setBlurred(true);
     Tweens::to(this, _blur, "blurY", BLUR * scale(), BLUR_IN_MS, 0, QEasingCurve::InSine);
-    QAbstractAnimation* back = Tweens::to(this, _blur, "blurY", 0.0, BLUR_OUT_MS, BLUR_IN_MS);
-    connect(back, &QAbstractAnimation::finished, this, [this] { setBlurred(false); });
+    Tweens::to(this, _blur, "blurY", 0.0, BLUR_OUT_MS, BLUR_IN_MS, QEasingCurve::OutQuad, [this] { setBlurred(false); });
 }
 
 void GroupPlusMinus::setBlurred(bool blurred)

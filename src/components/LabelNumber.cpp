@@ -4,7 +4,6 @@
 #include "global/Observable.h"
 #include "platform/Tweens.h"
 
-#include <QAbstractAnimation>
 #include <cmath>
 
 namespace {
@@ -45,8 +44,7 @@ void LabelNumber::count(double to, quint32 color, int durationMs)
     _blur->setBlurY(START_BLUR);
     setBlurred(true);
     _progress = 0;
-    QAbstractAnimation* animation = Tweens::to(this, this, "progress", 1.0, durationMs);
-    connect(animation, &QAbstractAnimation::finished, this, [this] { setBlurred(false); });
+    Tweens::to(this, this, "progress", 1.0, durationMs, 0, QEasingCurve::OutQuad, [this] { setBlurred(false); });
 }
 
 void LabelNumber::setProgress(double progress)

@@ -15,7 +15,9 @@
 #include "components/shop/SProducts.h"
 #include "game/SGame.h"
 #include "lobby/GroupLobby.h"
+#include "lobby/SHalls.h"
 #include "lobby/SLobby.h"
+#include "lobby/STables.h"
 #include "lobby/SUser.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
@@ -65,7 +67,9 @@ void GroupMain::callUpServices()
 {
     // The order fixes the order of the services' listeners of equal priority.
     SGlobal::getInstance();
+    SHalls::getInstance();
     SLobby::getInstance();
+    STables::getInstance();
     SUser::getInstance();
     SProducts::getInstance();
     SGame::getInstance();

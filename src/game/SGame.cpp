@@ -1,13 +1,43 @@
 #include "game/SGame.h"
 
+#include "global/JsonValues.h"
 #include "global/Observable.h"
 #include "global/SGlobal.h"
+#include "lobby/SLobby.h"
 #include "logs/SLogs.h"
 #include "sockets/SSocketHTTP.h"
+#include "sounds/SSounds.h"
 #include "userinfo/UserInfoGorm.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJSEngine>
 #include <cmath>
+
+namespace {
+QString compact(const QJsonValue& value)
+{
+    if (value.isArray())
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    if (value.isObject())
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    return JsonValues::toText(value);
+}
+}
+
+std::optional<Cells::Codes> SGame::readField(const QJsonValue& field)
+{
+    const QJsonArray codes = field.toArray();
+    if (!field.isArray() || codes.size() != Cells::COUNT)
+        return std::nullopt;
+    Cells::Codes result{};
+    for (int index = 0; index < Cells::COUNT; ++index) {
+        if (!codes.at(index).isDouble())
+            return std::nullopt;
+        result[size_t(index)] = JsonValues::toInt(codes.at(index));
+    }
+    return result;
+}
 
 SGame* SGame::getInstance()
 {
@@ -21,39 +51,283 @@ SGame* SGame::create(QQmlEngine*, QJSEngine*)
     return getInstance();
 }
 
+std::optional<int> SGame::shotIndex(const QJsonValue& params)
+{
+    const QJsonValue first = params.toArray().at(0);
+    const double index = first.toDouble(-1);
+    if (!first.isDouble() || index != std::trunc(index) || index < 0 || index >= Cells::COUNT)
+        return std::nullopt;
+    return int(index);
+}
+
 SGame::SGame()
+{
+    registerListeners();
+    updateTurnValues();
+}
+
+void SGame::registerListeners()
 {
     // Right after the connection's own handlers, before every other listener of both.
     constexpr int afterConnection = SSocketHTTP::HIGHEST_PRIORITY - 1;
+    constexpr int first = SSocketHTTP::HIGHEST_PRIORITY;
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent&) {
+    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) {
+        restore(event);
         writeGameFields(SLogs::getInstance()->authLog());
     }, afterConnection);
     socket->addCloseListener(this, [this] { writeGameFields(SLogs::getInstance()->closeLog()); }, afterConnection);
-    updateTurnValues();
+    socket->addListener(QStringLiteral("startGame"), this, [this](const SocketEvent& event) { onStartGame(event); }, first);
+    socket->addListener(QStringLiteral("deployShips"), this, [this](const SocketEvent&) { onDeployShips(); }, first);
+    socket->addListener(QStringLiteral("opponentDeployFinished"), this,
+                        [this](const SocketEvent&) { onOpponentDeployFinished(); }, first);
+    socket->addListener(QStringLiteral("fire"), this, [this](const SocketEvent& event) { onFire(event); }, first);
+    socket->addListener(QStringLiteral("opponentFire"), this, [this](const SocketEvent& event) { onOpponentFire(event); }, first);
+    socket->addListener(QStringLiteral("startTournamentGame"), this, [this](const SocketEvent&) { setState(0); }, first);
+}
+
+void SGame::onStartGame(const SocketEvent& event)
+{
+    setDeployFinished(false);
+    setOpponentDeployFinished(false);
+    setState(0);
+    if (event.hasError())
+        return;
+    const QJsonObject game = event.params.toArray().at(0).toObject();
+    const QJsonArray players = game.value(QStringLiteral("players")).toArray();
+    setSingle(false);
+    setTraining(false);
+    setId(JsonValues::toInt(game.value(QStringLiteral("id"))));
+    setBet(JsonValues::toNumber(game.value(QStringLiteral("bet"))));
+    setPlayers(players.at(0).toObject(), players.at(1).toObject());
+    setTurns(0);
+    setTurnPositionUID(0);
+    setFirstTurnPositionUID(JsonValues::toNumber(players.at(0).toObject().value(QStringLiteral("id"))));
+    SSounds::getInstance()->play(SSounds::startGame);
+}
+
+// Whichever of the two deploy messages comes second starts the shooting.
+void SGame::onDeployShips()
+{
+    setDeployFinished(true);
+    startShootingWhenBothDeployed();
+}
+
+void SGame::onOpponentDeployFinished()
+{
+    setOpponentDeployFinished(true);
+    startShootingWhenBothDeployed();
+}
+
+void SGame::startShootingWhenBothDeployed()
+{
+    if (_deployFinished && _opponentDeployFinished)
+        setTurnPositionUID(_firstTurnPositionUID);
+}
+
+// An error answer counts as code 0: the cell stays untouched and the turn passes.
+void SGame::onFire(const SocketEvent& event)
+{
+    const int code = event.hasError() || !event.hasResult ? 0 : JsonValues::toInt(event.result);
+    if (_fireIndex >= 0 && _fireIndex < Cells::COUNT) {
+        const ColumnRow cell = Cells::getColumnRowByIndex(_fireIndex);
+        _opponentCells.setCell(code, cell.column, cell.row);
+    }
+    if (code >= Cells::CELL_HIT)
+        setTurnPositionUID(ownUid());
+    else
+        handTurnToOpponent();
+}
+
+// The turn moves before the cell is rewritten; a cell shot at before keeps its code.
+void SGame::onOpponentFire(const SocketEvent& event)
+{
+    const std::optional<int> index = shotIndex(event.params);
+    if (!index) {
+        SLogs::getInstance()->log(QStringLiteral("SGame.opponentFire, wrong index : ") + compact(event.params), LogLevel::ERROR);
+        return;
+    }
+    const ColumnRow cell = Cells::getColumnRowByIndex(*index);
+    const int code = _cells.getCell(cell.column, cell.row);
+    const bool water = code == Cells::CELL_EMPTY || code == Cells::CELL_MISS;
+    if (water)
+        setTurnPositionUID(ownUid());
+    else
+        handTurnToOpponent();
+    if (code == Cells::CELL_EMPTY)
+        _cells.setCell(Cells::CELL_MISS, cell.column, cell.row);
+    else if (code == Cells::CELL_SHIP)
+        _cells.setCell(Cells::CELL_HIT, cell.column, cell.row);
+}
+
+void SGame::restore(const SocketEvent& event)
+{
+    if (event.hasError() || !event.result.isObject())
+        return;
+    const QJsonValue gameValue = event.resultObject().value(QStringLiteral("game"));
+    if (!gameValue.isObject())
+        return;
+    const QJsonObject game = gameValue.toObject();
+    setState(0);
+    const QJsonValue history = game.value(QStringLiteral("history"));
+    setSingle((JsonValues::toNumber(game.value(QStringLiteral("prize"))) > 0
+               && JsonValues::toNumber(game.value(QStringLiteral("winPoints"))) > 0)
+              || (history.isArray() && history.toArray().size() == 1));
+    setId(JsonValues::toInt(game.value(QStringLiteral("id"))));
+    setBet(JsonValues::toNumber(game.value(QStringLiteral("bet"))));
+    const QJsonArray players = game.value(QStringLiteral("players")).toArray();
+    if (_single)
+        restoreSingle();
+    else if (players.at(0).isObject())
+        setPlayers(players.at(0).toObject(),
+                   players.size() > 1 ? std::optional<QJsonObject>(players.at(1).toObject()) : std::nullopt);
+    // As at a start: the first player of the list shoots first once both fleets are placed.
+    if (players.at(0).isObject())
+        setFirstTurnPositionUID(JsonValues::toNumber(players.at(0).toObject().value(QStringLiteral("id"))));
+    setTurns(0);
+    const QJsonValue saved = game.value(QStringLiteral("state"));
+    if (saved.isObject())
+        restoreSides(saved.toObject());
+    else
+        setDeployFinished(false);
+}
+
+void SGame::restoreSingle()
+{
+    setThisUserInfoPosition(0);
+    setUserInfo0(SLobby::getInstance()->userInfo());
+    setUserInfo1(nullptr);
+    setTurnPositionUID(0);
+    setTurnPositionUID(ownUid());
+}
+
+void SGame::restoreSides(const QJsonObject& saved)
+{
+    _cells.clearShips();
+    _opponentCells.clearShips();
+    const double currentPlayer = JsonValues::toNumber(saved.value(QStringLiteral("currentPlayer")));
+    if (currentPlayer != 0 && !std::isnan(currentPlayer))
+        setTurnPositionUID(currentPlayer);
+    // Without an own side the fleet is still to be placed.
+    setDeployFinished(restoreSide(saved, QStringLiteral("mySide"), _cells));
+    if (restoreSide(saved, QStringLiteral("opponentSide"), _opponentCells))
+        setOpponentDeployFinished(true);
+}
+
+bool SGame::restoreSide(const QJsonObject& saved, const QString& key, Cells& board)
+{
+    const QJsonValue side = saved.value(key);
+    if (side.isUndefined() || side.isNull())
+        return false;
+    const QJsonValue field = side.toObject().value(QStringLiteral("field"));
+    const std::optional<Cells::Codes> codes = readField(field);
+    if (!codes) {
+        SLogs::getInstance()->log(QStringLiteral("SGame.restore, wrong %1 field : %2").arg(key, compact(field)), LogLevel::ERROR);
+        return false;
+    }
+    board.setArShips(*codes);
+    return true;
+}
+
+void SGame::setPlayers(const QJsonObject& first, const std::optional<QJsonObject>& second)
+{
+    setUserInfo0(newPlayer(first));
+    if (!second) {
+        setUserInfoOpponent(nullptr);
+        setThisUserInfoPosition(0);
+        setOpponentPosition(1);
+        return;
+    }
+    setUserInfo1(newPlayer(*second));
+    const bool firstIsSelf = JsonValues::toNumber(first.value(QStringLiteral("id"))) == ownUid();
+    setUserInfoOpponent(firstIsSelf ? _userInfo1 : _userInfo0);
+    setThisUserInfoPosition(firstIsSelf ? 0 : 1);
+    setOpponentPosition(firstIsSelf ? 1 : 0);
+}
+
+UserInfoGorm* SGame::newPlayer(const QJsonObject& player)
+{
+    UserInfoGorm* record = UserInfoGorm::getNew(player, this);
+    record->setVip(JsonValues::toBool(player.value(QStringLiteral("vip"))));
+    return record;
+}
+
+void SGame::handTurnToOpponent()
+{
+    if (_userInfoOpponent)
+        setTurnPositionUID(_userInfoOpponent->uid());
+}
+
+double SGame::ownUid() const
+{
+    return SLobby::getInstance()->userInfo()->uid();
+}
+
+void SGame::setState(int state)
+{
+    setObservable(this, _state, state, &SGame::stateChanged);
+}
+
+void SGame::setUserInfoOpponent(UserInfoGorm* player)
+{
+    UserInfoGorm* old = _userInfoOpponent;
+    if (setObservable(this, _userInfoOpponent, QPointer<UserInfoGorm>(player), &SGame::userInfoOpponentChanged))
+        releaseUnused(old);
 }
 
 void SGame::setUserInfo0(UserInfoGorm* player)
 {
-    if (setObservable(this, _userInfo0, QPointer<UserInfoGorm>(player), &SGame::userInfo0Changed))
-        updateTurnValues();
+    UserInfoGorm* old = _userInfo0;
+    if (!setObservable(this, _userInfo0, QPointer<UserInfoGorm>(player), &SGame::userInfo0Changed))
+        return;
+    updateTurnValues();
+    releaseUnused(old);
 }
 
 void SGame::setUserInfo1(UserInfoGorm* player)
 {
-    if (setObservable(this, _userInfo1, QPointer<UserInfoGorm>(player), &SGame::userInfo1Changed))
-        updateTurnValues();
+    UserInfoGorm* old = _userInfo1;
+    if (!setObservable(this, _userInfo1, QPointer<UserInfoGorm>(player), &SGame::userInfo1Changed))
+        return;
+    updateTurnValues();
+    releaseUnused(old);
 }
 
 void SGame::setTurnUserInfo(UserInfoGorm* player)
 {
-    if (setObservable(this, _turnUserInfo, QPointer<UserInfoGorm>(player), &SGame::turnUserInfoChanged))
-        updateTurnValues();
+    UserInfoGorm* old = _turnUserInfo;
+    if (!setObservable(this, _turnUserInfo, QPointer<UserInfoGorm>(player), &SGame::turnUserInfoChanged))
+        return;
+    updateTurnValues();
+    releaseUnused(old);
+}
+
+// A player record that the model made and that none of its fields holds any more.
+void SGame::releaseUnused(UserInfoGorm* record)
+{
+    if (record && record->parent() == this && record != _userInfo0 && record != _userInfo1
+        && record != _userInfoOpponent && record != _turnUserInfo)
+        record->deleteLater();
+}
+
+void SGame::setFirstTurnPositionUID(double uid)
+{
+    setObservable(this, _firstTurnPositionUID, uid, &SGame::firstTurnPositionUIDChanged);
+}
+
+void SGame::setTurns(int turns)
+{
+    setObservable(this, _turns, turns, &SGame::turnsChanged);
 }
 
 void SGame::setId(int id)
 {
     setObservable(this, _id, id, &SGame::idChanged);
+}
+
+void SGame::setBet(double bet)
+{
+    setObservable(this, _bet, bet, &SGame::betChanged);
 }
 
 void SGame::setSingle(bool single)
@@ -69,6 +343,21 @@ void SGame::setTraining(bool training)
 void SGame::setThisUserInfoPosition(int position)
 {
     setObservable(this, _thisUserInfoPosition, position, &SGame::thisUserInfoPositionChanged);
+}
+
+void SGame::setOpponentPosition(int position)
+{
+    setObservable(this, _opponentPosition, position, &SGame::opponentPositionChanged);
+}
+
+void SGame::setDeployFinished(bool finished)
+{
+    setObservable(this, _deployFinished, finished, &SGame::deployFinishedChanged);
+}
+
+void SGame::setOpponentDeployFinished(bool finished)
+{
+    setObservable(this, _opponentDeployFinished, finished, &SGame::opponentDeployFinishedChanged);
 }
 
 void SGame::setTurnPositionUID(double uid)

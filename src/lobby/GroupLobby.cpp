@@ -1,26 +1,203 @@
 #include "lobby/GroupLobby.h"
 
+#include "ISoc.h"
+#include "components/CC.h"
+#include "components/Filters.h"
+#include "components/lobby/GroupLobbyBg.h"
+#include "components/lobby/GroupLobbyMenu.h"
+#include "components/lobby/rooms/GroupRooms.h"
+#include "components/popups/GroupPopUp.h"
+#include "components/shop/GroupShop.h"
+#include "components/shop/SProducts.h"
+#include "components/userinfo/GroupUserInfo.h"
+#include "connections/servers/HallData.h"
 #include "global/SGlobal.h"
+#include "global/SSocials.h"
+#include "lobby/SHalls.h"
+#include "lobby/SLobby.h"
+#include "platform/Mouse.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/art/MovieClip.h"
+#include "popupsSmall/GroupPopUpSmall.h"
+#include "popupsSmall/SPopUpsSmall2.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSounds.h"
 #include "tidewarden.h"
+#include "tournament/STournament.h"
+#include "userinfo/UserInfoGorm.h"
+
+namespace {
+void putPicture(CCSlot& slot, const QString& className)
+{
+    slot.set(&MovieClip::staticMetaObject, [className] { return ArtLibrary::getInstance()->create(className); });
+}
+}
 
 GroupLobby::GroupLobby(QObject* parent) : ScreenGroup(parent)
 {
-    SSocketHTTP::getInstance();
-    SGlobal* global = SGlobal::getInstance();
-    connect(global, &SGlobal::stateChanged, this, [this, global] {
-        setVisible(global->state() != SGlobal::GAME);
-        global->state() == SGlobal::LOBBY ? playMusic() : stopMusic();
-    });
+    InitCC();
+    initialize();
+}
+
+void GroupLobby::InitCC()
+{
+    CC::GroupRooms.setClass<GroupRooms>();
+    CC::GroupShop.setClass<GroupShop>();
+    CC::GroupPopUpSmall.setClass<GroupPopUpSmall>();
+    CC::GroupPopUp.setClass<GroupPopUp>();
+    CC::GroupUserInfo.setClass<GroupUserInfo>();
+    putPicture(CC::MCIconVIP, QStringLiteral("MCIconVIP"));
+    putPicture(CC::McIconError, QStringLiteral("McIconError"));
+    putPicture(CC::MCIconMoney, QStringLiteral("MCIconMoney"));
+    putPicture(CC::MCChipIcon, QStringLiteral("MCChipIcon"));
+    putPicture(CC::MCVipBigger, QStringLiteral("MCVipBigger"));
+    putPicture(CC::MCQuestNew, QStringLiteral("MCQuestNew"));
+    putPicture(CC::MCQuestEnd, QStringLiteral("MCQuestEnd"));
+    putPicture(CC::check, QStringLiteral("check"));
+    CC::acSmiles = QList<CC::Smile>{
+        {QStringLiteral("MCSmileAngry"), QStringLiteral("(angry)")},
+        {QStringLiteral("MCSmileBeer"), QStringLiteral("(beer)")},
+        {QStringLiteral("MCSmileCoffee"), QStringLiteral("(coffee)")},
+        {QStringLiteral("MCSmileConfused"), QStringLiteral("(confised)")},
+        {QStringLiteral("MCSmileCool"), QStringLiteral("8-)")},
+        {QStringLiteral("MCSmileCrying"), QStringLiteral(";(")},
+        {QStringLiteral("MCSmileDevil"), QStringLiteral("(devil)")},
+        {QStringLiteral("MCSmileGrin"), QStringLiteral(":D")},
+        {QStringLiteral("MCSmileLove"), QStringLiteral("(inlove)")},
+        {QStringLiteral("MCSmileSad"), QStringLiteral(":(")},
+        {QStringLiteral("MCSmileShame"), QStringLiteral(":$")},
+        {QStringLiteral("MCSmileSmile"), QStringLiteral(":)")},
+        {QStringLiteral("MCSmileThinking"), QStringLiteral(":/")},
+        {QStringLiteral("MCSmileTongue"), QStringLiteral(":p")},
+        {QStringLiteral("MCSmileUhmYeah"), QStringLiteral(":|")},
+        {QStringLiteral("MCSmileWink"), QStringLiteral(";)")},
+    };
+}
+
+void GroupLobby::initialize()
+{
+    SSocketHTTP* socket = SSocketHTTP::getInstance();
+    socket->addListener(QStringLiteral("auth"), this, [](const SocketEvent&) { SPopUpsSmall2::getInstance()->removeAll(); });
+    socket->addListener(QStringLiteral("joinTable"), this, [this](const SocketEvent& e) { onTableAnswer(e); });
+    socket->addListener(QStringLiteral("createTable"), this, [this](const SocketEvent& e) { onTableAnswer(e); });
+    socket->addListener(QStringLiteral("updateMoney"), this, [this](const SocketEvent& e) { onUpdateMoney(e); },
+                        UPDATE_MONEY_PRIORITY);
+    connect(SGlobal::getInstance(), &SGlobal::stateChanged, this, &GroupLobby::onStateChanged);
+    connect(this, &ScreenGroup::visibleChanged, this, &GroupLobby::onVisibleChanged);
+    onStateChanged();
+    InitCC();
+}
+
+void GroupLobby::onStateChanged()
+{
+    const int state = SGlobal::getInstance()->state();
+    setVisible(state != SGlobal::GAME);
+    state == SGlobal::LOBBY ? playMusic() : stopMusic();
+}
+
+void GroupLobby::onVisibleChanged()
+{
+    SPopUpsSmall2::getInstance()->removeAll();
+    if (!visible())
+        return;
+    Mouse::show();
+    if (_gLobbyBg)
+        _gLobbyBg->moveLogo();
+    if (_groupMenu && SHalls::getInstance()->acHalls()->count() > 0)
+        Filters::flashAlpha(_groupMenu->buttonPlay(), PLAY_PULSES, 0);
+}
+
+bool GroupLobby::hasLobbyMusic()
+{
+    const tidewarden* profile = tidewarden::getInstance();
+    return profile->hasMember(QStringLiteral("lobbyMusicURL")) && !profile->lobbyMusicURL().isEmpty();
 }
 
 void GroupLobby::playMusic()
 {
-    SSounds::getInstance()->playURL(tidewarden::getInstance()->lobbyMusicURL());
+    if (hasLobbyMusic())
+        SSounds::getInstance()->playURL(tidewarden::getInstance()->lobbyMusicURL());
 }
 
 void GroupLobby::stopMusic()
 {
-    SSounds::getInstance()->stopURL(tidewarden::getInstance()->lobbyMusicURL());
+    if (hasLobbyMusic())
+        SSounds::getInstance()->stopURL(tidewarden::getInstance()->lobbyMusicURL());
+}
+
+void GroupLobby::onTableAnswer(const SocketEvent& event)
+{
+    if (event.hasError() && event.errorCode() == ERROR_NOT_ENOUGH_CHIPS)
+        flashShopLabels();
+}
+
+void GroupLobby::onUpdateMoney(const SocketEvent&)
+{
+    if (STournament::getInstance()->entered())
+        return;
+    const SHalls* halls = SHalls::getInstance();
+    if (halls->acHalls()->count() == 0)
+        return;
+    if (SLobby::getInstance()->userInfo()->money() < halls->hallAt(0)->bet())
+        flashShopLabels();
+}
+
+void GroupLobby::flashShopLabels()
+{
+    Filters::flashAlpha(_labelShop, LOW_MONEY_PULSES, 0);
+    Filters::flashAlpha(_labelChips, LOW_MONEY_PULSES, 0);
+}
+
+void GroupLobby::setGLobbyBg(GroupLobbyBg* backdrop)
+{
+    if (_gLobbyBg == backdrop)
+        return;
+    _gLobbyBg = backdrop;
+    emit gLobbyBgChanged();
+}
+
+void GroupLobby::setGroupMenu(GroupLobbyMenu* menu)
+{
+    if (_groupMenu == menu)
+        return;
+    _groupMenu = menu;
+    emit groupMenuChanged();
+}
+
+void GroupLobby::setLabelShop(QQuickItem* label)
+{
+    if (_labelShop == label)
+        return;
+    _labelShop = label;
+    emit labelShopChanged();
+}
+
+void GroupLobby::setLabelChips(QQuickItem* label)
+{
+    if (_labelChips == label)
+        return;
+    _labelChips = label;
+    emit labelChipsChanged();
+}
+
+void GroupLobby::openShop(int tab)
+{
+    SProducts::getInstance()->showShop(tab);
+}
+
+void GroupLobby::clickHelp()
+{
+    SSounds::getInstance()->play(SSounds::click);
+    SSocials::getInstance()->toURL(tidewarden::getInstance()->helpURL());
+}
+
+void GroupLobby::clickFullScreen()
+{
+    SSounds::getInstance()->play(SSounds::click);
+    SGlobal::getInstance()->switchFullScreen();
+}
+
+void GroupLobby::clickToggle()
+{
+    SSounds::getInstance()->play(SSounds::click);
 }

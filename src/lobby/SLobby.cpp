@@ -6,6 +6,8 @@
 #include "connections/servers/MoneyData.h"
 #include "global/JsonValues.h"
 #include "global/Observable.h"
+#include "lobby/SHalls.h"
+#include "lobby/STables.h"
 #include "locals/SLocals.h"
 #include "sockets/SSocketHTTP.h"
 #include "tournament/STournament.h"
@@ -42,6 +44,18 @@ void SLobby::putMoneyData(MoneyData* purse)
     _dMoney.insert(purse->id(), purse);
     if (old && old != purse)
         old->deleteLater();
+}
+
+void SLobby::resetHalls()
+{
+    SHalls* halls = SHalls::getInstance();
+    STables* tables = STables::getInstance();
+    halls->clearHalls();
+    tables->clearList();
+    tables->setState(STables::NO);
+    halls->setState(SHalls::NO);
+    halls->setSelectedHall(nullptr);
+    halls->setHallId(0);
 }
 
 void SLobby::showTournament()

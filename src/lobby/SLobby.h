@@ -37,6 +37,9 @@ public:
     // Stores the purse under its id in place of the one held before.
     void putMoneyData(MoneyData* purse);
 
+    // Out of every hall and table, with both lists empty: the way into a tournament's halls.
+    Q_INVOKABLE void resetHalls();
+
     // Queues a new tournament window while there is a current tournament.
     Q_INVOKABLE void showTournament();
 

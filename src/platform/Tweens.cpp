@@ -1,101 +1,186 @@
 #include "platform/Tweens.h"
 
-#include <QHash>
+#include "platform/Clock.h"
+
+#include <QColor>
 #include <QList>
-#include <QPauseAnimation>
+#include <QObject>
 #include <QPointer>
-#include <QPropertyAnimation>
-#include <QSequentialAnimationGroup>
+#include <limits>
 
 namespace {
-struct Subject
+struct Tween
 {
-    QList<QPointer<QPropertyAnimation>> tweens;
-    QList<QPointer<QAbstractAnimation>> timelines;
+    const QObject* subject;
+    QPointer<QObject> subjectAlive;
+    QPointer<QObject> object;
+    QByteArray property;
+    QVariant from;
+    QVariant to;
+    qint64 beginMs;
+    int durationMs;
+    QEasingCurve easing;
+    Tweens::Done done;
+    bool begun = false;
 };
 
-QHash<const QObject*, Subject>& subjects()
+QVariant between(const QVariant& from, const QVariant& to, double progress)
 {
-    static QHash<const QObject*, Subject> all;
-    return all;
+    if (to.metaType().id() == QMetaType::QColor) {
+        const QColor a = from.value<QColor>();
+        const QColor b = to.value<QColor>();
+        const auto mix = [progress](float x, float y) { return x + (y - x) * float(progress); };
+        return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()), mix(a.blueF(), b.blueF()),
+                                mix(a.alphaF(), b.alphaF()));
+    }
+    return from.toDouble() + (to.toDouble() - from.toDouble()) * progress;
 }
 
-template <class T>
-void appendLive(QList<QPointer<T>>& list, T* element)
+class Engine
 {
-    list.removeIf([](const QPointer<T>& live) { return live.isNull(); });
-    list.append(element);
-}
+public:
+    static Engine* get()
+    {
+        static Engine* engine = new Engine();
+        return engine;
+    }
+
+    void add(Tween tween)
+    {
+        _tweens.append(std::move(tween));
+        run();
+    }
+
+    bool isTweening(const QObject* subject) const
+    {
+        const qint64 now = Clock::get()->nowMs();
+        for (const Tween& tween : _tweens) {
+            if (tween.subject == subject && tween.subjectAlive && now >= tween.beginMs
+                && now < tween.beginMs + tween.durationMs)
+                return true;
+        }
+        return false;
+    }
+
+    bool hasTweens(const QObject* subject) const
+    {
+        for (const Tween& tween : _tweens) {
+            if (tween.subject == subject && tween.subjectAlive)
+                return true;
+        }
+        return false;
+    }
+
+    void kill(const QObject* subject)
+    {
+        _tweens.removeIf([subject](const Tween& tween) { return tween.subject == subject; });
+        schedule();
+    }
+
+private:
+    Engine() : _timer(new Timer())
+    {
+        _timer->setSingleShot(true);
+        QObject::connect(_timer, &Timer::timeout, _timer, [this] { run(); });
+    }
+
+    // Moves every tween to now, drops those that have reached their end, and sets the timer to
+    // the next moment that matters. The values are written after the list is settled, as writing
+    // them may start or kill tweens.
+    void run()
+    {
+        struct Write
+        {
+            QPointer<QObject> object;
+            QByteArray property;
+            QVariant value;
+            Tweens::Done done;
+        };
+        const qint64 now = Clock::get()->nowMs();
+        QList<Write> writes;
+        // A tween that begins where another one ends in the same pass starts from that one's end.
+        const auto valueNow = [&writes](QObject* object, const QByteArray& property) {
+            for (auto write = writes.crbegin(); write != writes.crend(); ++write) {
+                if (write->object == object && write->property == property)
+                    return write->value;
+            }
+            return object->property(property.constData());
+        };
+        for (int i = 0; i < _tweens.size();) {
+            Tween& tween = _tweens[i];
+            if (!tween.subjectAlive || !tween.object) {
+                _tweens.removeAt(i);
+                continue;
+            }
+            if (now < tween.beginMs) {
+                ++i;
+                continue;
+            }
+            if (!tween.begun) {
+                tween.begun = true;
+                tween.from = valueNow(tween.object, tween.property);
+            }
+            const qint64 elapsed = now - tween.beginMs;
+            if (elapsed >= tween.durationMs) {
+                writes.append({tween.object, tween.property, tween.to, std::move(tween.done)});
+                _tweens.removeAt(i);
+                continue;
+            }
+            const double progress = tween.easing.valueForProgress(double(elapsed) / tween.durationMs);
+            writes.append({tween.object, tween.property, between(tween.from, tween.to, progress), {}});
+            ++i;
+        }
+        schedule();
+        for (const Write& write : std::as_const(writes)) {
+            if (write.object)
+                write.object->setProperty(write.property.constData(), write.value);
+            if (write.done)
+                write.done();
+        }
+    }
+
+    void schedule()
+    {
+        const qint64 now = Clock::get()->nowMs();
+        qint64 next = std::numeric_limits<qint64>::max();
+        for (const Tween& tween : std::as_const(_tweens)) {
+            if (now < tween.beginMs)
+                next = std::min(next, tween.beginMs);
+            else
+                next = std::min({next, tween.beginMs + tween.durationMs, now + Tweens::FRAME_MS});
+        }
+        if (next == std::numeric_limits<qint64>::max())
+            _timer->stop();
+        else
+            _timer->start(int(std::max<qint64>(0, next - now)));
+    }
+
+    QList<Tween> _tweens;
+    Timer* _timer;
+};
 }
 
-void Tweens::track(QObject* subject)
-{
-    if (subjects().contains(subject))
-        return;
-    subjects().insert(subject, {});
-    QObject::connect(subject, &QObject::destroyed, [subject] { subjects().remove(subject); });
-}
-
-QPropertyAnimation* Tweens::tween(QObject* subject, QObject* object, const QByteArray& property,
-                                  const QVariant& to, int durationMs, const QEasingCurve& easing)
+void Tweens::to(QObject* subject, QObject* object, const QByteArray& property, const QVariant& to, int durationMs,
+                int delayMs, const QEasingCurve& easing, Done done)
 {
     if (!subject || !object)
-        throw std::logic_error("Tweens.tween, subject or object is null");
-    auto* animation = new QPropertyAnimation(object, property);
-    animation->setEndValue(to);
-    animation->setDuration(std::max(0, durationMs));
-    animation->setEasingCurve(easing);
-    track(subject);
-    appendLive(subjects()[subject].tweens, animation);
-    return animation;
-}
-
-QAbstractAnimation* Tweens::to(QObject* subject, QObject* object, const QByteArray& property, const QVariant& to,
-                               int durationMs, int delayMs, const QEasingCurve& easing)
-{
-    QPropertyAnimation* animation = tween(subject, object, property, to, durationMs, easing);
-    if (delayMs <= 0) {
-        start(subject, animation);
-        return animation;
-    }
-    auto* timeline = new QSequentialAnimationGroup();
-    timeline->addPause(delayMs);
-    timeline->addAnimation(animation);
-    start(subject, timeline);
-    return timeline;
-}
-
-void Tweens::start(QObject* subject, QAbstractAnimation* timeline)
-{
-    if (!subject || !timeline)
-        throw std::logic_error("Tweens.start, subject or timeline is null");
-    track(subject);
-    timeline->setParent(subject);
-    appendLive(subjects()[subject].timelines, timeline);
-    timeline->start(QAbstractAnimation::DeleteWhenStopped);
+        throw std::logic_error("Tweens.to, subject or object is null");
+    Tween tween{subject, subject, object, property, {}, to, Clock::get()->nowMs() + std::max(0, delayMs),
+                std::max(0, durationMs), easing, std::move(done)};
+    Engine::get()->add(std::move(tween));
 }
 
 bool Tweens::isTweening(const QObject* subject)
 {
-    const auto found = subjects().constFind(subject);
-    if (found == subjects().constEnd())
-        return false;
-    for (const QPointer<QPropertyAnimation>& tween : found->tweens) {
-        if (tween && tween->state() == QAbstractAnimation::Running)
-            return true;
-    }
-    return false;
+    return Engine::get()->isTweening(subject);
+}
+
+bool Tweens::hasTweens(const QObject* subject)
+{
+    return Engine::get()->hasTweens(subject);
 }
 
 void Tweens::killTweensOf(const QObject* subject)
 {
-    const auto found = subjects().find(subject);
-    if (found == subjects().end())
-        return;
-    const QList<QPointer<QAbstractAnimation>> timelines = std::exchange(found->timelines, {});
-    found->tweens.clear();
-    for (const QPointer<QAbstractAnimation>& timeline : timelines) {
-        if (timeline)
-            timeline->stop();
-    }
+    Engine::get()->kill(subject);
 }

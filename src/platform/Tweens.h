@@ -3,35 +3,32 @@
 #include <QByteArray>
 #include <QEasingCurve>
 #include <QVariant>
+#include <functional>
 
-class QAbstractAnimation;
 class QObject;
-class QPropertyAnimation;
 
-// The tweening facility: property tweens with easing, delays and timelines, each counted as an
+// The tweening facility: property tweens with easing and a start delay, each counted as an
 // animation of a subject (the item that the player sees move), so that effects can ask whether
-// something is already moving that subject. Tweens run on Qt's animation clock, which tests drive
-// from the manual Clock (AnimationDriver::useManual()).
+// something is moving that subject now. A tween takes its start value when it begins.
+//
+// Tweens run on Clock: one Timer wakes at every tween's beginning and end and every frame in
+// between, so a test that steps the manual Clock sees each value at its exact time; with nothing
+// to tween, nothing ticks.
 class Tweens
 {
 public:
-    // Tweens object's property from its value at the tween's start to `to` over durationMs,
-    // beginning delayMs from now; the tween dies with the subject.
-    static QAbstractAnimation* to(QObject* subject, QObject* object, const QByteArray& property,
-                                  const QVariant& to, int durationMs, int delayMs = 0,
-                                  const QEasingCurve& easing = QEasingCurve::OutQuad);
-    // One tween for a timeline that the caller builds and then hands to start().
-    static QPropertyAnimation* tween(QObject* subject, QObject* object, const QByteArray& property,
-                                     const QVariant& to, int durationMs,
-                                     const QEasingCurve& easing = QEasingCurve::OutQuad);
-    // Starts a timeline of the subject; it deletes itself when it has run.
-    static void start(QObject* subject, QAbstractAnimation* timeline);
+    static constexpr int FRAME_MS = 16;
+    using Done = std::function<void()>;
+
+    // Tweens object's property to `to` (a number or a colour) over durationMs, beginning delayMs
+    // from now; `done` runs when it has reached `to`. The tween dies with its subject or object.
+    static void to(QObject* subject, QObject* object, const QByteArray& property, const QVariant& to, int durationMs,
+                   int delayMs = 0, const QEasingCurve& easing = QEasingCurve::OutQuad, Done done = {});
 
     // Whether a tween of the subject is running now; one that waits for its delay does not count.
     static bool isTweening(const QObject* subject);
-    // Stops every started timeline of the subject, waiting ones included, where they stand.
+    // Whether the subject has tweens, running or waiting.
+    static bool hasTweens(const QObject* subject);
+    // Drops every tween of the subject, waiting ones included; values stay where they are.
     static void killTweensOf(const QObject* subject);
-
-private:
-    static void track(QObject* subject);
 };

@@ -5,6 +5,8 @@ import Qt5Compat.GraphicalEffects
 DropShadow {
     property QtObject filter
 
+    cached: true
+
     horizontalOffset: filter ? filter.effectOffsetX : 0
     verticalOffset: filter ? filter.effectOffsetY : 0
     radius: filter ? filter.effectRadius : 0

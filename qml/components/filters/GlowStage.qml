@@ -5,6 +5,8 @@ import Qt5Compat.GraphicalEffects
 Glow {
     property QtObject filter
 
+    cached: true
+
     radius: filter ? filter.effectRadius : 0
     samples: filter ? filter.effectSamples : 1
     spread: filter ? filter.effectSpread : 0

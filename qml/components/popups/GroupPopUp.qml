@@ -60,10 +60,13 @@ PopUpView {
 
                 Image {
                     id: icon
+                    // Fitted inside 256 x 256 with its proportions kept.
+                    readonly property real fit: Math.min(1, 256 / Math.max(1, sourceSize.width),
+                                                         256 / Math.max(1, sourceSize.height))
                     source: root.controller ? root.controller.iconURL : ""
                     visible: status === Image.Ready
-                    width: visible ? Math.min(sourceSize.width, 256) : 0
-                    height: visible ? Math.min(sourceSize.height, 256) : 0
+                    width: visible ? sourceSize.width * fit : 0
+                    height: visible ? sourceSize.height * fit : 0
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                 }

@@ -1,0 +1,77 @@
+#include "ClientProbe.h"
+
+#include "BattleDriver.h"
+#include "ProcessProbe.h"
+#include "global/SGlobal.h"
+#include "sockets/SSocketHTTP.h"
+
+#include <QQuickItem>
+
+namespace {
+constexpr int BATTLE_POLL_MS = 100;
+constexpr int BATTLE_POLL_ATTEMPTS = 50;
+}
+
+ClientProbe::ClientProbe(QObject* parent)
+    : QObject(parent), _probe(new ProcessProbe(this))
+{
+    // The services exist once the window shows its first frame; asking for them earlier would
+    // create them out of the start-up's order.
+    connect(_probe, &ProcessProbe::firstFrame, this, &ClientProbe::watchState);
+    connect(_probe, &ProcessProbe::ready, this, [this] {
+        if (_probe->mode() == QLatin1String("battle"))
+            _driver = new BattleDriver(_probe, findItem(_probe->window()->contentItem(), "GOpponentShips"), this);
+    });
+}
+
+bool ClientProbe::wantsGame() const
+{
+    return _probe->mode() == QLatin1String("battle") || _probe->mode() == QLatin1String("gameidle");
+}
+
+void ClientProbe::watchState()
+{
+    connect(SGlobal::getInstance(), &SGlobal::stateChanged, this, &ClientProbe::checkReady);
+    connect(SSocketHTTP::getInstance(), &SSocketHTTP::connectedAndAuthChanged, this, &ClientProbe::checkReady);
+    checkReady();
+}
+
+void ClientProbe::checkReady()
+{
+    const int wanted = wantsGame() ? SGlobal::GAME : SGlobal::LOBBY;
+    if (_ready || SGlobal::getInstance()->state() != wanted || !SSocketHTTP::getInstance()->connectedAndAuth())
+        return;
+    _ready = true;
+    if (wantsGame())
+        waitForBattle(BATTLE_POLL_ATTEMPTS);
+    else
+        _probe->reportReady();
+}
+
+void ClientProbe::waitForBattle(int attemptsLeft)
+{
+    QQuickItem* board = findItem(_probe->window()->contentItem(), "GOpponentShips");
+    if (board && board->isVisible()) {
+        _probe->reportReady();
+        return;
+    }
+    if (attemptsLeft == 0) {
+        _probe->report("battle absent");
+        _probe->finish();
+        return;
+    }
+    _probe->after(BATTLE_POLL_MS, [this, attemptsLeft] { waitForBattle(attemptsLeft - 1); });
+}
+
+QQuickItem* ClientProbe::findItem(QQuickItem* root, const char* className) const
+{
+    if (!root)
+        return nullptr;
+    if (root->inherits(className))
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, className))
+            return found;
+    }
+    return nullptr;
+}

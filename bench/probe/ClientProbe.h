@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class BattleDriver;
+class ProcessProbe;
+class QQuickItem;
+
+// The probe of the real client: ready is the lobby with the texts applied and the connection
+// authenticated (modes startup and idle), or a restored game on the battle screen (modes gameidle
+// and battle, against the bench's game server). A restored game without the battle's widgets on
+// screen is reported as "battle absent".
+class ClientProbe : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ClientProbe(QObject* parent = nullptr);
+
+private:
+    bool wantsGame() const;
+    void watchState();
+    void checkReady();
+    void waitForBattle(int attemptsLeft);
+    QQuickItem* findItem(QQuickItem* root, const char* className) const;
+
+    ProcessProbe* _probe;
+    QPointer<BattleDriver> _driver;
+    bool _ready = false;
+};

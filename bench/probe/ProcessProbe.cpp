@@ -1,0 +1,164 @@
+#include "ProcessProbe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+constexpr int DEFAULT_IDLE_S = 30;
+constexpr int DEFAULT_SETTLE_MS = 3000;
+
+int environmentNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+}
+
+qint64 ProcessProbe::monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+qint64 ProcessProbe::peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+qint64 ProcessProbe::cpuTimeNs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval& t) { return qint64(t.tv_sec) * 1000000000 + qint64(t.tv_usec) * 1000; };
+    return ns(usage.ru_utime) + ns(usage.ru_stime);
+}
+
+bool ProcessProbe::requested()
+{
+    return !qEnvironmentVariableIsEmpty("TW_PROBE");
+}
+
+ProcessProbe::ProcessProbe(QObject* parent)
+    : QObject(parent), _mode(qEnvironmentVariable("TW_PROBE"))
+{
+    // Every event of the main thread passes here until the first window shows, so the probe is on
+    // the window before its first frame whoever creates it.
+    qApp->installEventFilter(this);
+}
+
+bool ProcessProbe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
+            qApp->removeEventFilter(this);
+            attach(window);
+        }
+    }
+    return false;
+}
+
+void ProcessProbe::attach(QQuickWindow* window)
+{
+    _window = window;
+    // Emitted on the render thread: the time is taken there, the rest runs on the main thread.
+    connect(window, &QQuickWindow::frameSwapped, this, [this] { onFrameSwapped(); }, Qt::DirectConnection);
+}
+
+void ProcessProbe::onFrameSwapped()
+{
+    const qint64 now = monotonicNs();
+    QMutexLocker lock(&_framesLock);
+    ++_swapCount;
+    if (_recording)
+        _frames.append(now);
+    if (_firstFrameSeen)
+        return;
+    _firstFrameSeen = true;
+    std::printf("probe frame1 %lld\n", static_cast<long long>(now));
+    std::fflush(stdout);
+    QMetaObject::invokeMethod(this, [this] { emit firstFrame(); }, Qt::QueuedConnection);
+}
+
+void ProcessProbe::report(const QByteArray& line)
+{
+    std::printf("probe %s\n", line.constData());
+    std::fflush(stdout);
+}
+
+void ProcessProbe::reportReady()
+{
+    report("ready " + QByteArray::number(monotonicNs()));
+    report("hwm " + QByteArray::number(peakResidentKb()));
+    if (_mode == QLatin1String("startup")) {
+        finish();
+        return;
+    }
+    if (_mode.endsWith(QLatin1String("idle"))) {
+        after(environmentNumber("TW_PROBE_SETTLE_MS", DEFAULT_SETTLE_MS), [this] { measureIdle(); });
+        return;
+    }
+    emit ready();
+}
+
+void ProcessProbe::measureIdle()
+{
+    const qint64 cpuStart = cpuTimeNs();
+    const qint64 wallStart = monotonicNs();
+    qint64 swapsStart = 0;
+    {
+        QMutexLocker lock(&_framesLock);
+        swapsStart = _swapCount;
+    }
+    after(environmentNumber("TW_PROBE_IDLE_S", DEFAULT_IDLE_S) * 1000, [=, this] {
+        qint64 swaps = 0;
+        {
+            QMutexLocker lock(&_framesLock);
+            swaps = _swapCount - swapsStart;
+        }
+        report("idle " + QByteArray::number(cpuTimeNs() - cpuStart) + ' ' + QByteArray::number(monotonicNs() - wallStart)
+               + ' ' + QByteArray::number(swaps));
+        report("hwm " + QByteArray::number(peakResidentKb()));
+        finish();
+    });
+}
+
+void ProcessProbe::startRecordingFrames()
+{
+    QMutexLocker lock(&_framesLock);
+    _frames.clear();
+    _recording = true;
+}
+
+QList<qint64> ProcessProbe::stopRecordingFrames()
+{
+    QMutexLocker lock(&_framesLock);
+    _recording = false;
+    return std::exchange(_frames, {});
+}
+
+void ProcessProbe::after(int ms, std::function<void()> next)
+{
+    QTimer::singleShot(ms, this, std::move(next));
+}
+
+void ProcessProbe::finish()
+{
+    report("done");
+    // The measured process has nothing left to give; tearing the client down is not measured.
+    _exit(0);
+}

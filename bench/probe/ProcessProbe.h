@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <functional>
+
+// Reports, on standard output, what the bench runner reads of a whole process: when the first
+// frame of its window was swapped, when the process reached the state the run waits for, its
+// peak resident memory, its CPU time while idle and the intervals between frames. Every line
+// starts with "probe "; times are CLOCK_MONOTONIC nanoseconds, the clock the runner reads when it
+// starts the process.
+//
+// The mode comes from the environment: TW_PROBE=startup (report and quit once ready), idle or
+// another mode ending in "idle" (then measure TW_PROBE_IDLE_S seconds of CPU time after
+// TW_PROBE_SETTLE_MS), or a mode of the process's own, which goes on from ready().
+class ProcessProbe : public QObject
+{
+    Q_OBJECT
+public:
+    static qint64 monotonicNs();
+    static qint64 peakResidentKb();
+    static qint64 cpuTimeNs();
+    // Whether TW_PROBE asks for a probe in this process.
+    static bool requested();
+
+    explicit ProcessProbe(QObject* parent = nullptr);
+
+    QString mode() const { return _mode; }
+    QQuickWindow* window() const { return _window; }
+    // The state the run waits for has been reached: reports it and goes on with the mode.
+    void reportReady();
+    // Frames swapped from now on are kept, for frameIntervals().
+    void startRecordingFrames();
+    QList<qint64> stopRecordingFrames();
+    void report(const QByteArray& line);
+    // Waits `ms` of real time, then calls `next`.
+    void after(int ms, std::function<void()> next);
+    void finish();
+
+signals:
+    void firstFrame();
+    void ready();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void attach(QQuickWindow* window);
+    void onFrameSwapped();
+    void measureIdle();
+
+    QString _mode;
+    QPointer<QQuickWindow> _window;
+    QMutex _framesLock;
+    bool _recording = false;
+    bool _firstFrameSeen = false;
+    QList<qint64> _frames;
+    qint64 _swapCount = 0;
+};

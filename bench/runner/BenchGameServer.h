@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FakeServer.h"
+
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+
+// The bench's game server for the in-game runs: the static content of the client, an "auth"
+// answer that restores the scripted battle, and the opponent of the script. It judges the player's
+// shots on the opponent's fleet, reveals each ship sunk, fires back after each miss until it
+// misses itself, and ends the game once the player's shots of the script are spent.
+class BenchGameServer : public QObject
+{
+    Q_OBJECT
+public:
+    BenchGameServer(const QString& contentDir, double turnUid, QObject* parent = nullptr);
+
+    quint16 tcpPort() const { return _server.tcpPort(); }
+    QString httpBase() const { return _server.httpBase(); }
+
+private:
+    void serveContent(const QString& contentDir);
+    QJsonValue judgeShot(int index);
+    void opponentTurn();
+    void endGame();
+
+    FakeServer _server;
+    QTimer _ping;
+    QSet<int> _hitByPlayer;
+    int _playerShots = 0;
+    int _opponentShot = 0;
+};

@@ -1,0 +1,23 @@
+import QtQuick
+import Tidewarden
+
+// A ship of one deck lying down a column, afloat, settling onto the water; its drawing lines up with the cells.
+MovieClip {
+    id: root
+    implicitWidth: 18.3
+    implicitHeight: 37.55
+    totalFrames: 10
+    looping: false
+
+    ShipPicture {
+        clip: root
+        picture: "battle_ship1v"
+        sunk: false
+        drawingX: -16.00
+        drawingY: -27.00
+        drawingWidth: 45.50
+        drawingHeight: 65.50
+        decks: 1
+        vertical: true
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Tidewarden
+
+// A ship of three decks lying along a row, afloat, settling onto the water; its drawing lines up with the cells.
+MovieClip {
+    id: root
+    implicitWidth: 103.75
+    implicitHeight: 54.7
+    totalFrames: 10
+    looping: false
+
+    ShipPicture {
+        clip: root
+        picture: "battle_ship3"
+        sunk: false
+        drawingX: -4.00
+        drawingY: -5.00
+        drawingWidth: 105.90
+        drawingHeight: 65.50
+        decks: 3
+        vertical: false
+    }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+import Tidewarden
+
+// The lobby menu's backdrop.
+GLobbyMenuBgBase {}

@@ -1,0 +1,118 @@
+import QtQuick
+import Tidewarden
+
+// The rooms pop-up: the hall tabs, the tables of the hall, the main button and the close button.
+// Enter creates a table, Escape closes.
+PopUpView {
+    id: root
+
+    implicitWidth: 580
+    implicitHeight: 430
+
+    Keys.onReturnPressed: controller.keyEnter()
+    Keys.onEnterPressed: controller.keyEnter()
+    Keys.onEscapePressed: controller.keyEscape()
+
+    PopUpBackdrop {
+        anchors.fill: parent
+        title: SLocals.texts.popUpHallsTitle
+    }
+    PopUpCloseButton {
+        id: buttonClose
+        objectName: "buttonClose"
+        x: parent.width - width - 15
+        y: 11
+        onClicked: root.controller.clickClose()
+    }
+
+    ListView {
+        id: listHalls
+        objectName: "listHalls"
+        x: 26
+        y: 66
+        width: parent.width - 52
+        height: 40
+        orientation: ListView.Horizontal
+        spacing: 4
+        interactive: contentWidth > width
+        model: SHalls.acHalls
+        currentIndex: root.controller ? root.controller.selectedHallIndex : -1
+        highlightFollowsCurrentItem: false
+        delegate: ItemRendererListHalls {
+            hall: modelData
+            selected: ListView.isCurrentItem
+            onClicked: root.controller.selectHall(index)
+        }
+    }
+
+    Rectangle {
+        id: panel
+        x: 18
+        y: 104
+        width: parent.width - 36
+        height: 240
+        radius: 14
+        color: "#803E8FC4"
+        border.color: "#123A56"
+        border.width: 3
+
+        ListView {
+            id: listTables
+            objectName: "listTables"
+            anchors.fill: parent
+            anchors.margins: 8
+            clip: true
+            spacing: 4
+            model: STables.acTables
+            boundsBehavior: Flickable.StopAtBounds
+            delegate: Loader {
+                id: rowLoader
+                width: ListView.view.width
+                height: item ? 58 : 0
+                readonly property var row: modelData
+                sourceComponent: {
+                    switch (root.controller ? root.controller.rendererOf(modelData) : "") {
+                    case "ItemRendererLeaveTable": return leaveTableRow
+                    case "ItemRendererJoinTable": return joinTableRow
+                    case "ItemRendererInviteFriendTable": return inviteFriendRow
+                    case "ItemRendererCreateTable": return createTableRow
+                    default: return null
+                    }
+                }
+                Binding { target: rowLoader.item; property: "item"; value: rowLoader.row; when: rowLoader.item !== null }
+                Connections {
+                    target: rowLoader.item
+                    ignoreUnknownSignals: true
+                    function onClicked() { root.controller.selectTable(index) }
+                }
+            }
+        }
+    }
+
+    Component { id: leaveTableRow; ItemRendererLeaveTable {} }
+    Component { id: joinTableRow; ItemRendererJoinTable {} }
+    Component { id: inviteFriendRow; ItemRendererInviteFriendTable {} }
+    Component { id: createTableRow; ItemRendererCreateTable {} }
+
+    Loader {
+        id: mainButton
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height - 74
+        sourceComponent: STables.state === 4 ? cancelButton : createButton
+    }
+    Component {
+        id: createButton
+        ButtonGreenBigSkin {
+            enabled: SHalls.state === 2 && STables.state === 0
+            text: SLocals.texts.buttonCreateTable
+            onClicked: root.controller.clickMainButton()
+        }
+    }
+    Component {
+        id: cancelButton
+        ButtonOrangeBigSkin {
+            text: SLocals.texts.buttonCancelTable
+            onClicked: root.controller.clickMainButton()
+        }
+    }
+}

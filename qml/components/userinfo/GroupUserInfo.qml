@@ -1,0 +1,57 @@
+import QtQuick
+import Tidewarden
+
+// The player profile pop-up: the player's picture and name. Escape closes it.
+PopUpView {
+    id: root
+    readonly property UserInfoGorm userInfo: controller ? controller.userInfo : null
+
+    implicitWidth: 360
+    implicitHeight: 300
+
+    Keys.onEscapePressed: controller.clickClose()
+
+    PopUpBackdrop {
+        anchors.fill: parent
+        title: SLocals.texts.popUpUserInfoTitle
+    }
+    PopUpCloseButton {
+        x: parent.width - width - 15
+        y: 11
+        onClicked: root.controller.clickClose()
+    }
+    GroupAvatar {
+        id: avatar
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 78
+        width: 128
+        height: 128
+        cache: false
+        userInfo: root.userInfo
+        source: root.userInfo ? root.userInfo.photo : ""
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: avatar.y + avatar.height + 16
+        spacing: 8
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, 280)
+            elide: Text.ElideRight
+            text: root.userInfo ? root.userInfo.name : ""
+            textFormat: Text.PlainText
+            color: "#FFFFFF"
+            font.pixelSize: 24
+            font.bold: true
+            style: Text.Outline
+            styleColor: "#0B2A40"
+        }
+        ArtClip {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 38
+            height: 20
+            className: "MCVIP"
+            visible: root.userInfo ? root.userInfo.vip : false
+        }
+    }
+}

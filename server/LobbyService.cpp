@@ -1,0 +1,205 @@
+#include "LobbyService.h"
+
+#include "Account.h"
+#include "Connection.h"
+#include "Dispatcher.h"
+#include "GameRegistry.h"
+#include "Messages.h"
+#include "Session.h"
+#include "SessionRegistry.h"
+
+#include <QDebug>
+
+LobbyService::LobbyService(SessionRegistry& sessions, GameRegistry& games, Dispatcher& dispatcher, QObject* parent)
+    : QObject(parent)
+    , _sessions(sessions)
+    , _games(games)
+{
+    _halls.push_back(std::make_unique<Hall>(1, 100, false, TURN_TIMEOUT_MS));
+    _halls.push_back(std::make_unique<Hall>(2, 500, false, TURN_TIMEOUT_MS));
+    _halls.push_back(std::make_unique<Hall>(3, 2000, false, TURN_TIMEOUT_MS));
+    _halls.push_back(std::make_unique<Hall>(4, 10000, true, TURN_TIMEOUT_MS));
+    handle(dispatcher, "enterHall", &LobbyService::enterHall);
+    handle(dispatcher, "leaveHall", &LobbyService::leaveHall);
+    handle(dispatcher, "createTable", &LobbyService::createTable);
+    handle(dispatcher, "joinTable", &LobbyService::joinTable);
+    handle(dispatcher, "leaveTable", &LobbyService::leaveTable);
+    connect(&sessions, &SessionRegistry::playerWentOffline, this, &LobbyService::wentOffline);
+}
+
+void LobbyService::describePlace(const Session& player, QJsonObject& result) const
+{
+    if (const Hall* hall = _hallOf.value(&player))
+        result.insert("hallId", hall->id());
+    if (const Table* table = ownTable(player))
+        result.insert("tableId", table->id());
+    if (const Game* game = _games.gameOf(player.account()))
+        result.insert("game", game->toJson());
+}
+
+void LobbyService::signedIn(Session& player)
+{
+    QJsonArray halls;
+    for (const std::unique_ptr<Hall>& hall : _halls)
+        halls.append(hall->toJson());
+    player.send(Messages::push("setHalls", halls));
+    if (const Hall* hall = _hallOf.value(&player))
+        hall->tellTables(player);
+}
+
+void LobbyService::handle(Dispatcher& dispatcher, const QString& method, Handler handler)
+{
+    dispatcher.on(method, [this, handler](Connection& from, const QJsonObject& request) {
+        const QJsonValue id = request.value("id");
+        if (Session* player = from.session())
+            (this->*handler)(*player, id, request.value("params").toArray());
+        else
+            from.reply(Messages::error(id, NOT_ALLOWED, "Not signed in"));
+    });
+}
+
+// Params: [hall id]. Entering the hall the player is in tells it the tables again.
+void LobbyService::enterHall(Session& player, const QJsonValue& id, const QJsonArray& params)
+{
+    Hall* hall = hallById(params.at(0));
+    if (!hall)
+        return refuse(player, id, {NOT_FOUND, "No such hall"});
+    if (const std::optional<Refusal> refusal = refusalToPlay(player.account(), *hall))
+        return refuse(player, id, *refusal);
+    if (_hallOf.value(&player) != hall && ownTable(player))
+        return refuse(player, id, {NOT_ALLOWED, "Leave your table first"});
+    moveTo(player, *hall);
+    answer(player, id, true);
+    hall->tellTables(player);
+}
+
+void LobbyService::leaveHall(Session& player, const QJsonValue& id, const QJsonArray&)
+{
+    if (!_hallOf.contains(&player))
+        return refuse(player, id, {NOT_IN_HALL, "Not in a hall"});
+    leave(player);
+    answer(player, id, true);
+}
+
+// The answer is the table's id; a player whose table is open already gets that one's.
+void LobbyService::createTable(Session& player, const QJsonValue& id, const QJsonArray&)
+{
+    Hall* hall = _hallOf.value(&player);
+    if (!hall)
+        return refuse(player, id, {NOT_IN_HALL, "Not in a hall"});
+    if (const Table* open = ownTable(player))
+        return answer(player, id, open->id());
+    if (const std::optional<Refusal> refusal = refusalToPlay(player.account(), *hall))
+        return refuse(player, id, *refusal);
+    const Table& table = hall->open(player.account());
+    answer(player, id, table.id());
+    hall->tellTablesToAll();
+}
+
+// Params: [the creator's user id]. The answer is the table's id, and the game starts for both.
+void LobbyService::joinTable(Session& player, const QJsonValue& id, const QJsonArray& params)
+{
+    Hall* hall = _hallOf.value(&player);
+    if (!hall)
+        return refuse(player, id, {NOT_IN_HALL, "Not in a hall"});
+    if (const std::optional<Refusal> refusal = refusalToPlay(player.account(), *hall))
+        return refuse(player, id, *refusal);
+    if (ownTable(player))
+        return refuse(player, id, {NOT_ALLOWED, "Leave your table first"});
+    Table* table = hall->tableOf(params.at(0).toInteger());
+    if (!table)
+        return refuse(player, id, {NOT_FOUND, "No such table"});
+    startGame(*hall, *table, player, id);
+}
+
+// Leaving when no table is open succeeds: the player is at no table, as it asked.
+void LobbyService::leaveTable(Session& player, const QJsonValue& id, const QJsonArray&)
+{
+    if (_games.gameOf(player.account()))
+        return refuse(player, id, {NOT_ALLOWED, "In a game"});
+    const Table* table = ownTable(player);
+    answer(player, id, true);
+    if (table)
+        closeTable(*_hallOf.value(&player), *table);
+}
+
+void LobbyService::wentOffline(Session* player)
+{
+    leave(*player);
+}
+
+std::optional<LobbyService::Refusal> LobbyService::refusalToPlay(const Account& player, const Hall& hall) const
+{
+    if (_games.gameOf(player))
+        return Refusal{NOT_ALLOWED, "In a game"};
+    if (hall.forVipOnly() && !player.vip())
+        return Refusal{VIP_ONLY, "For VIP players only"};
+    if (player.money() < hall.bet())
+        return Refusal{NOT_ENOUGH_MONEY, "Not enough money"};
+    return std::nullopt;
+}
+
+void LobbyService::startGame(Hall& hall, Table& table, Session& joiner, const QJsonValue& id)
+{
+    Account& creator = table.creator();
+    const qint64 tableId = table.id();
+    hall.close(table);
+    const Game& game = _games.start(hall.bet(), hall.turnTimeoutMs(), creator, joiner.account());
+    answer(joiner, id, tableId);
+    const QJsonObject start = Messages::push("startGame", QJsonArray{game.toJson()});
+    for (Account* player : game.players())
+        _sessions.sessionOf(*player).send(start);
+    hall.tellTablesToAll();
+    qInfo().noquote() << "game" << game.id() << "in hall" << hall.id() << ":" << creator.userId() << "against"
+                      << joiner.account().userId();
+}
+
+void LobbyService::moveTo(Session& player, Hall& hall)
+{
+    if (Hall* current = _hallOf.value(&player))
+        current->leave(player);
+    hall.enter(player);
+    _hallOf.insert(&player, &hall);
+}
+
+// Out of the hall, and its open table with it.
+void LobbyService::leave(Session& player)
+{
+    Hall* hall = _hallOf.take(&player);
+    if (!hall)
+        return;
+    hall->leave(player);
+    if (const Table* table = hall->tableOf(player.account().userId()))
+        closeTable(*hall, *table);
+}
+
+void LobbyService::closeTable(Hall& hall, const Table& table)
+{
+    hall.close(table);
+    hall.tellTablesToAll();
+}
+
+Hall* LobbyService::hallById(const QJsonValue& id) const
+{
+    const int wanted = id.toInt();
+    for (const std::unique_ptr<Hall>& hall : _halls)
+        if (hall->id() == wanted)
+            return hall.get();
+    return nullptr;
+}
+
+Table* LobbyService::ownTable(const Session& player) const
+{
+    const Hall* hall = _hallOf.value(&player);
+    return hall ? hall->tableOf(player.account().userId()) : nullptr;
+}
+
+void LobbyService::answer(Session& player, const QJsonValue& id, const QJsonValue& result)
+{
+    player.send(Messages::result(id, result));
+}
+
+void LobbyService::refuse(Session& player, const QJsonValue& id, const Refusal& refusal)
+{
+    player.send(Messages::error(id, refusal.code, refusal.message));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Hall.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Account;
+class Dispatcher;
+class GameRegistry;
+class Session;
+class SessionRegistry;
+
+// The halls and their tables. A signed-in player is told the halls, enters one ("enterHall"),
+// opens a table there ("createTable") or joins another player's ("joinTable"), which starts a
+// game for both ("startGame"). Everyone inside a hall is told its open tables ("setTables") on
+// entering and whenever they change. A player needs the hall's bet, and VIP status for a hall
+// for VIP players only. A player who goes off line leaves its hall and its open table; a game
+// in progress stays.
+class LobbyService : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int NOT_ENOUGH_MONEY = 201;
+    static constexpr int VIP_ONLY = 209;
+    static constexpr int NOT_IN_HALL = 401;
+    static constexpr int NOT_ALLOWED = 403;
+    static constexpr int NOT_FOUND = 404;
+    static constexpr int TURN_TIMEOUT_MS = 30000;
+
+    LobbyService(SessionRegistry& sessions, GameRegistry& games, Dispatcher& dispatcher, QObject* parent = nullptr);
+
+    // Where the player is, for the sign-in answer: "hallId", "tableId" of its open table and
+    // "game", each only when there is one.
+    void describePlace(const Session& player, QJsonObject& result) const;
+    // Tells a player who has just signed in the halls, and the tables of the hall it is in.
+    void signedIn(Session& player);
+
+private:
+    struct Refusal
+    {
+        int code;
+        QString message;
+    };
+    using Handler = void (LobbyService::*)(Session& player, const QJsonValue& id, const QJsonArray& params);
+
+    void handle(Dispatcher& dispatcher, const QString& method, Handler handler);
+    void enterHall(Session& player, const QJsonValue& id, const QJsonArray& params);
+    void leaveHall(Session& player, const QJsonValue& id, const QJsonArray& params);
+    void createTable(Session& player, const QJsonValue& id, const QJsonArray& params);
+    void joinTable(Session& player, const QJsonValue& id, const QJsonArray& params);
+    void leaveTable(Session& player, const QJsonValue& id, const QJsonArray& params);
+    void wentOffline(Session* player);
+
+    std::optional<Refusal> refusalToPlay(const Account& player, const Hall& hall) const;
+    void startGame(Hall& hall, Table& table, Session& joiner, const QJsonValue& id);
+    void moveTo(Session& player, Hall& hall);
+    void leave(Session& player);
+    static void closeTable(Hall& hall, const Table& table);
+    Hall* hallById(const QJsonValue& id) const;
+    Table* ownTable(const Session& player) const;
+    static void answer(Session& player, const QJsonValue& id, const QJsonValue& result);
+    static void refuse(Session& player, const QJsonValue& id, const Refusal& refusal);
+
+    SessionRegistry& _sessions;
+    GameRegistry& _games;
+    std::vector<std::unique_ptr<Hall>> _halls;
+    QHash<const Session*, Hall*> _hallOf;
+};

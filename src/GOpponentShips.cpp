@@ -1,0 +1,547 @@
+#include "GOpponentShips.h"
+
+#include "Cells.h"
+#include "GCannon.h"
+#include "GCusror.h"
+#include "GShip.h"
+#include "GShips.h"
+#include "GShot.h"
+#include "GShotHit.h"
+#include "ShipTriple.h"
+#include "game/SGame.h"
+#include "global/Observable.h"
+#include "global/SGlobal.h"
+#include "logs/Guard.h"
+#include "logs/SLogs.h"
+#include "platform/EnterFrame.h"
+#include "platform/Random.h"
+#include "platform/Tweens.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/art/MovieClip.h"
+#include "sockets/SSocketHTTP.h"
+#include "sounds/SSounds.h"
+#include "sounds/SSoundsGame.h"
+#include "tidewarden.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+namespace {
+Cells& opponentCells()
+{
+    return SGame::getInstance()->opponentCells();
+}
+
+template <class T>
+QList<T*> childrenOf(const QQuickItem* parent)
+{
+    QList<T*> result;
+    for (QQuickItem* child : parent->childItems()) {
+        if (auto* typed = qobject_cast<T*>(child))
+            result.append(typed);
+    }
+    return result;
+}
+
+void removeItem(QQuickItem* item)
+{
+    Tweens::killTweensOf(item);
+    item->setParentItem(nullptr);
+    item->deleteLater();
+}
+
+void fadeOut(QQuickItem* item, int durationMs, const std::function<void()>& done = {})
+{
+    QPointer<QQuickItem> alive(item);
+    Tweens::to(item, item, "opacity", 0.0, durationMs, 0, QEasingCurve::Linear, [alive, done] {
+        if (!alive)
+            return;
+        alive->setVisible(false);
+        if (done)
+            done();
+    });
+}
+}
+
+bool GOpponentShips::isOnCellsArea(const QPointF& point)
+{
+    if (point.y() < 0 || point.y() >= BOARD_HEIGHT)
+        return false;
+    const double rowLeft = point.y() / GShip::DY * GShip::SHIFT;
+    return point.x() >= rowLeft && point.x() < rowLeft + Cells::SIDE * GShip::DX;
+}
+
+QPointF GOpponentShips::boardPoint(const ColumnRow& cell)
+{
+    const QPointF corner = GShip::getXY(cell.column, cell.row);
+    return {std::trunc(corner.x()), std::trunc(corner.y())};
+}
+
+GOpponentShips::GOpponentShips(QQuickItem* parent)
+    : QQuickItem(parent),
+      _touchDevice(tidewarden::getInstance()->hasMember(QStringLiteral("isMobile")) && tidewarden::getInstance()->isMobile()),
+      _gShips(new QQuickItem()),
+      _gTargetCells(new QQuickItem()),
+      _gCursor(new GCusror())
+{
+    _mcCellsArea = ArtLibrary::getInstance()->create(QStringLiteral("MCCellsArea"), this);
+    if (_mcCellsArea) {
+        _mcCellsArea->setObjectName(QStringLiteral("mcCellsArea"));
+        setImplicitSize(_mcCellsArea->implicitWidth(), _mcCellsArea->implicitHeight());
+    }
+    _gShips->setObjectName(QStringLiteral("gShips"));
+    adopt(this, _gShips);
+    _mcCrossAndMask = ArtLibrary::getInstance()->create(QStringLiteral("MCCrossAndMask"), this);
+    if (_mcCrossAndMask) {
+        _mcCrossAndMask->setObjectName(QStringLiteral("mcCrossAndMask"));
+        _mcCrossAndMask->setVisible(false);
+    }
+    _gTargetCells->setObjectName(QStringLiteral("gTargetCells"));
+    adopt(this, _gTargetCells);
+    _gCursor->setObjectName(QStringLiteral("gCursor"));
+    _gCursor->setVisible(false);
+    adopt(this, _gCursor);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+    reset();
+}
+
+GOpponentShips::~GOpponentShips()
+{
+    EnterFrame::get()->unlisten(this);
+}
+
+void GOpponentShips::adopt(QQuickItem* parent, QQuickItem* child)
+{
+    child->setParent(parent);
+    child->setParentItem(parent);
+}
+
+void GOpponentShips::setGCannon(GCannon* cannon)
+{
+    if (_gCannon == cannon)
+        return;
+    _gCannon = cannon;
+    emit gCannonChanged();
+}
+
+void GOpponentShips::setOwnShips(GShips* ships)
+{
+    if (_ownShips == ships)
+        return;
+    _ownShips = ships;
+    emit ownShipsChanged();
+}
+
+void GOpponentShips::setTouchDevice(bool touch)
+{
+    setObservable(this, _touchDevice, touch, &GOpponentShips::touchDeviceChanged);
+}
+
+QQuickItem* GOpponentShips::mcCross() const
+{
+    return _mcCrossAndMask ? _mcCrossAndMask->getChildByName(QStringLiteral("mcCross")) : nullptr;
+}
+
+QList<GShot*> GOpponentShips::shots() const
+{
+    return childrenOf<GShot>(_gShips);
+}
+
+QList<GShotHit*> GOpponentShips::shotHits() const
+{
+    return childrenOf<GShotHit>(_gShips);
+}
+
+QList<GShip*> GOpponentShips::ships() const
+{
+    return childrenOf<GShip>(_gShips);
+}
+
+void GOpponentShips::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window)
+        registerListeners();
+    if (change == ItemSceneChange || change == ItemVisibleHasChanged)
+        updateFrameListening();
+}
+
+// Aims only while it can be seen.
+void GOpponentShips::updateFrameListening()
+{
+    if (window() && isVisible())
+        EnterFrame::get()->listen(this, [this] { aim(); });
+    else
+        EnterFrame::get()->unlisten(this);
+}
+
+// Once, when first shown; never removed, as the board lives as long as the game screen.
+void GOpponentShips::registerListeners()
+{
+    if (_listening)
+        return;
+    _listening = true;
+    SSocketHTTP* socket = SSocketHTTP::getInstance();
+    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) { restore(event); });
+    socket->addListener(QStringLiteral("startGame"), this, [this](const SocketEvent&) { reset(); });
+    socket->addListener(QStringLiteral("fire"), this, [this](const SocketEvent& event) { onFire(event); });
+    socket->addListener(QStringLiteral("showShips"), this, [this](const SocketEvent& event) { onShowShips(event); });
+    // The game is over: a shot still on its way is not sent into it.
+    socket->addListener(QStringLiteral("gameResult"), this, [this](const SocketEvent&) {
+        if (_gCannon)
+            _gCannon->cancelShot();
+    });
+}
+
+void GOpponentShips::reset()
+{
+    if (_gCannon)
+        _gCannon->cancelShot();
+    opponentCells().clearShips();
+    dropMarkersAndShips();
+}
+
+void GOpponentShips::dropMarkersAndShips()
+{
+    const QList<QQuickItem*> children = _gShips->childItems();
+    for (QQuickItem* child : children)
+        removeItem(child);
+}
+
+// Lower rows in front; in a row, the left ones in front of the right ones.
+void GOpponentShips::updateDepths()
+{
+    QList<QQuickItem*> sorted = _gShips->childItems();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QQuickItem* a, const QQuickItem* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() > b->x();
+    });
+    for (qsizetype i = 1; i < sorted.size(); ++i)
+        sorted.at(i)->stackAfter(sorted.at(i - 1));
+}
+
+GShip* GOpponentShips::addShip(int column, int row, int size, bool vertical, bool down)
+{
+    auto* ship = new GShip();
+    ship->setSizeVertical(size, vertical, down);
+    adopt(_gShips, ship);
+    ship->moveTo(column, row, 0);
+    return ship;
+}
+
+QPointF GOpponentShips::aimPoint(const ColumnRow& cell) const
+{
+    const QPointF point = boardPoint(cell);
+    return {point.x() + x() + GShip::DX, BOARD_HEIGHT - point.y()};
+}
+
+void GOpponentShips::pointerMove(const QPointF& point)
+{
+    _pointer = point;
+    _hasPointer = true;
+}
+
+void GOpponentShips::pointerLeave()
+{
+    _hasPointer = false;
+}
+
+bool GOpponentShips::isAiming() const
+{
+    SGame* game = SGame::getInstance();
+    return SGlobal::getInstance()->state() == SGlobal::GAME && game->deployFinished()
+        && game->turnPosition() == game->thisUserInfoPosition();
+}
+
+void GOpponentShips::aim()
+{
+    if (_touchDevice && _ownShips && _ownShips->isPlayingAnimation()) {
+        if (_mcCrossAndMask)
+            _mcCrossAndMask->setVisible(false);
+        _gCursor->setVisible(false);
+        return;
+    }
+    if (_mcCellsArea && _gCannon) {
+        if (isAiming()) {
+            if (_touchDevice) {
+                _gCursor->setPosition({width() / 2, height() / 2});
+                _gCursor->setVisible(true);
+            }
+            if (_hasPointer && aimAt(_pointer))
+                return;
+        } else {
+            _gCursor->setVisible(false);
+        }
+    }
+    hideAim();
+}
+
+// Aims at the cell under the point when it is a target; whether it did.
+bool GOpponentShips::aimAt(const QPointF& point)
+{
+    if (!isOnCellsArea(point))
+        return false;
+    const ColumnRow cell = GShip::getColumnRowFromCenter(point.x(), point.y());
+    if (!Cells::isValidCell(cell.column, cell.row))
+        return false;
+    if (_touchDevice)
+        _gCursor->setPosition(point);
+    if (opponentCells().getCell(cell.column, cell.row) != Cells::CELL_EMPTY)
+        return false;
+    _gCannon->setPoint(aimPoint(cell));
+    if (_touchDevice) {
+        if (_mcCrossAndMask) {
+            _mcCrossAndMask->setVisible(true);
+            if (QQuickItem* cross = mcCross())
+                cross->setPosition(boardPoint(cell));
+        }
+    } else {
+        setCursor(Qt::BlankCursor);
+        _gCursor->setPosition(point);
+        _gCursor->setVisible(true);
+        addTargetCell(cell);
+    }
+    return true;
+}
+
+void GOpponentShips::hideAim()
+{
+    if (_mcCrossAndMask)
+        _mcCrossAndMask->setVisible(false);
+    if (_touchDevice) {
+        removeTargetCells();
+        return;
+    }
+    _gCursor->setVisible(false);
+    unsetCursor();
+}
+
+// A highlight that fades as the pointer moves on, leaving a short trail.
+void GOpponentShips::addTargetCell(const ColumnRow& cell)
+{
+    const QPointF point = boardPoint(cell);
+    for (QQuickItem* highlight : _gTargetCells->childItems()) {
+        if (highlight->position() == point)
+            return;
+    }
+    MovieClip* highlight = ArtLibrary::getInstance()->create(QStringLiteral("MCTargetCell"), _gTargetCells);
+    if (!highlight)
+        return;
+    highlight->setPosition(point);
+    fadeOut(highlight, TARGET_FADE_MS, [highlight] { removeItem(highlight); });
+}
+
+void GOpponentShips::removeTargetCells()
+{
+    const QList<QQuickItem*> highlights = _gTargetCells->childItems();
+    for (QQuickItem* highlight : highlights)
+        removeItem(highlight);
+}
+
+// The global state, the deploy flag and the cells area are not asked here: holding the turn is
+// enough. A release off the drawn cells fires at nothing.
+void GOpponentShips::pointerRelease(const QPointF& point)
+{
+    pointerMove(point);
+    SGame* game = SGame::getInstance();
+    if (!_gCannon || game->turnPosition() != game->thisUserInfoPosition() || !isOnCellsArea(point))
+        return;
+    const ColumnRow cell = GShip::getColumnRowFromCenter(point.x(), point.y());
+    if (!Cells::isValidCell(cell.column, cell.row) || opponentCells().getCell(cell.column, cell.row) != Cells::CELL_EMPTY)
+        return;
+    unsetCursor();
+    _gCursor->setVisible(false);
+    _columnRow = cell;
+    const int index = Cells::getCellIndex(cell.column, cell.row);
+    game->setFireIndex(index);
+    _gCannon->setPoint(aimPoint(cell));
+    _gCannon->fire(index);
+}
+
+void GOpponentShips::onFire(const SocketEvent& event)
+{
+    const int result = event.hasError() || !event.hasResult ? 0 : event.result.toInt();
+    if (result == 0)
+        return;
+    GShot::delays = 0;
+    dMissShots.clear();
+    if (result == Cells::CELL_MISS) {
+        SSounds::getInstance()->play(SSoundsGame::miss);
+        addShot(_columnRow, false, false);
+    } else {
+        SSounds::getInstance()->play(SSoundsGame::hit);
+        addShotHit(_columnRow, false);
+        markDiagonals(_columnRow, true);
+    }
+    updateDepths();
+}
+
+void GOpponentShips::onShowShips(const SocketEvent& event)
+{
+    bool anySunk = false;
+    for (const QJsonValue& value : event.params.toArray()) {
+        const std::optional<ShipTriple> ship = ShipTriple::fromJson(value);
+        if (!ship) {
+            SLogs::getInstance()->log(QStringLiteral("GOpponentShips.showShips, wrong ship : ") + ShipTriple::text(value),
+                                      LogLevel::ERROR);
+            continue;
+        }
+        if (opponentCells().isShipDown(ship->column, ship->row, ship->size, ship->vertical)) {
+            anySunk = true;
+            sink(*ship);
+            markAround(*ship, !_touchDevice);
+        } else {
+            addShip(ship->column, ship->row, ship->size, ship->vertical, false);
+        }
+    }
+    SSounds::getInstance()->play(SSoundsGame::down);
+    if (anySunk && Random::get()->unit() > 0.5)
+        SSounds::getInstance()->play(SSoundsGame::happy);
+    updateDepths();
+}
+
+void GOpponentShips::restore(const SocketEvent& event)
+{
+    if (event.hasError() || !event.result.isObject())
+        return;
+    const QJsonValue game = event.resultObject().value(QStringLiteral("game"));
+    if (!game.isObject())
+        return;
+    if (_gCannon)
+        _gCannon->cancelShot();
+    dMissShots.clear();
+    dropMarkersAndShips();
+    const QJsonObject side =
+        game.toObject().value(QStringLiteral("state")).toObject().value(QStringLiteral("opponentSide")).toObject();
+    // The game model has logged a side it could not take.
+    const std::optional<Cells::Codes> field = SGame::readField(side.value(QStringLiteral("field")));
+    if (!field)
+        return;
+    for (int index = 0; index < Cells::COUNT; ++index) {
+        const ColumnRow cell = Cells::getColumnRowByIndex(index);
+        if ((*field)[size_t(index)] == Cells::CELL_MISS && !shotAt(cell)) {
+            addShot(cell, true, false);
+        } else if ((*field)[size_t(index)] == Cells::CELL_HIT) {
+            addShotHit(cell, true);
+            markDiagonals(cell, false);
+        }
+    }
+    for (const QJsonValue& value : side.value(QStringLiteral("ships")).toArray()) {
+        const std::optional<ShipTriple> ship = ShipTriple::fromJson(value);
+        if (!ship) {
+            SLogs::getInstance()->log(QStringLiteral("GOpponentShips.restore, wrong ship : ") + ShipTriple::text(value),
+                                      LogLevel::ERROR);
+            continue;
+        }
+        markAround(*ship, false);
+        sink(*ship);
+    }
+    updateDepths();
+}
+
+// A cell that can no longer hold a ship, marked at most once per answer. Quick marks replay their
+// splash one after another.
+void GOpponentShips::markCell(const ColumnRow& cell, bool quick)
+{
+    const int index = Cells::getCellIndex(cell.column, cell.row);
+    if (!Cells::isValidCell(cell.column, cell.row) || dMissShots.contains(index))
+        return;
+    dMissShots.insert(index);
+    const int code = opponentCells().getCell(cell.column, cell.row);
+    if (code != Cells::CELL_EMPTY && code != Cells::CELL_MISS)
+        return;
+    opponentCells().setCell(Cells::CELL_MISS, cell.column, cell.row);
+    GShot* marker = shotAt(cell);
+    if (!marker)
+        marker = addShot(cell, !quick, quick);
+    if (!quick)
+        return;
+    marker->setQuick(true);
+    marker->delayedPlay();
+    GShot::delays += GShot::ANIMATION_TIME;
+}
+
+void GOpponentShips::markDiagonals(const ColumnRow& cell, bool quick)
+{
+    for (const ColumnRow& corner : ShipTriple::diagonals(cell))
+        markCell(corner, quick);
+}
+
+void GOpponentShips::markAround(const ShipTriple& ship, bool quick)
+{
+    for (const ColumnRow& cell : ship.neighbours())
+        markCell(cell, quick);
+}
+
+// The hit markers of the ship fade away (they stay, unseen) under its sunk picture.
+void GOpponentShips::sink(const ShipTriple& ship)
+{
+    for (const ColumnRow& deck : ship.decks()) {
+        if (GShotHit* marker = shotHitAt(deck))
+            fadeOut(marker, SUNK_FADE_MS);
+    }
+    addShip(ship.column, ship.row, ship.size, ship.vertical, true);
+}
+
+GShot* GOpponentShips::shotAt(const ColumnRow& cell) const
+{
+    for (GShot* shot : shots()) {
+        if (shot->columnRow() == cell)
+            return shot;
+    }
+    return nullptr;
+}
+
+GShotHit* GOpponentShips::shotHitAt(const ColumnRow& cell) const
+{
+    for (GShotHit* shot : shotHits()) {
+        if (shot->columnRow() == cell)
+            return shot;
+    }
+    return nullptr;
+}
+
+GShot* GOpponentShips::addShot(const ColumnRow& cell, bool restore, bool quick)
+{
+    auto* shot = new GShot();
+    shot->setRestore(restore);
+    shot->setQuick(quick);
+    shot->setColumnRow(cell);
+    adopt(_gShips, shot);
+    return shot;
+}
+
+GShotHit* GOpponentShips::addShotHit(const ColumnRow& cell, bool restore)
+{
+    auto* shot = new GShotHit();
+    shot->setRestore(restore);
+    shot->setColumnRow(cell);
+    adopt(_gShips, shot);
+    return shot;
+}
+
+void GOpponentShips::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    pointerMove(event->position());
+}
+
+void GOpponentShips::mouseMoveEvent(QMouseEvent* event)
+{
+    pointerMove(event->position());
+}
+
+void GOpponentShips::mouseReleaseEvent(QMouseEvent* event)
+{
+    guarded("GOpponentShips.release", [&] { pointerRelease(event->position()); });
+}
+
+void GOpponentShips::hoverMoveEvent(QHoverEvent* event)
+{
+    pointerMove(event->position());
+}
+
+void GOpponentShips::hoverLeaveEvent(QHoverEvent*)
+{
+    pointerLeave();
+}

@@ -1,0 +1,197 @@
+#include "LobbyWire.h"
+
+#include "components/popups/SPopUps.h"
+#include "game/SGame.h"
+#include "global/SGlobal.h"
+#include "lobby/GroupLobby.h"
+#include "lobby/SHalls.h"
+#include "lobby/SLobby.h"
+#include "lobby/STables.h"
+#include "lobby/SUser.h"
+#include "platform/Clock.h"
+#include "sockets/SSocketHTTP.h"
+#include "tidewarden.h"
+#include "tournament/STournament.h"
+#include "userinfo/UserInfo.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+const QString FLUSH_METHOD = QStringLiteral("testFlush");
+}
+
+void FakeSocialNetwork::setState(int state)
+{
+    if (_state == state)
+        return;
+    _state = state;
+    emit stateChanged();
+}
+
+bool FakeSocialNetwork::toURL(const QString& url, const QString&)
+{
+    openedUrls.append(url);
+    return true;
+}
+
+QList<UserInfo*> FakeSocialNetwork::arInvitableFriendsUserInfo() const
+{
+    QList<UserInfo*> friends;
+    for (const auto& record : _friends) {
+        if (record)
+            friends.append(record);
+    }
+    return friends;
+}
+
+UserInfo* FakeSocialNetwork::getNextInvitableFriendUserInfo()
+{
+    const QList<UserInfo*> friends = arInvitableFriendsUserInfo();
+    if (friends.isEmpty())
+        return nullptr;
+    if (_next >= friends.size())
+        _next = 0;
+    return friends.at(_next++);
+}
+
+bool FakeSocialNetwork::showInviteFriend(const QString& message, const QString& title, const QString& uid,
+                                         bool skipCustomDialog)
+{
+    invitations.append({message, title, uid, skipCustomDialog});
+    return true;
+}
+
+void FakeSocialNetwork::setInvitableFriends(const QStringList& names)
+{
+    for (const auto& record : std::as_const(_friends))
+        delete record;
+    _friends.clear();
+    double uid = 900;
+    for (const QString& name : names)
+        _friends.append(new UserInfo(++uid, name, {}, QStringLiteral("soc-") + name, this));
+}
+
+void FakeSocialNetwork::announceInvitableFriends()
+{
+    emit socEvent(SocEvent::UPDATE_INVITABLE_FRIENDS_USER_INFO);
+}
+
+LobbyWire::LobbyWire() : social(new FakeSocialNetwork())
+{
+    social->setParent(this);
+    FakeSocialNetwork* network = social;
+    tidewarden::getInstance()->setSocClass([network] { return static_cast<ISoc*>(network); });
+}
+
+void LobbyWire::start(const QJsonObject& authResult)
+{
+    Clock::get()->useManual();
+    GroupLobby::InitCC();
+    SGlobal::getInstance();
+    SHalls::getInstance();
+    SLobby::getInstance();
+    STables::getInstance();
+    SUser::getInstance();
+    SGame::getInstance();
+    STournament::getInstance();
+    SSocketHTTP::getInstance()->connectAndAuth(QString(), QStringLiteral("127.0.0.1"), server.tcpPort());
+    QVERIFY(server.waitForMethod(QStringLiteral("auth")));
+    QJsonObject result = authResult;
+    result.insert(QStringLiteral("userId"), PLAYER_UID);
+    result.insert(QStringLiteral("authToken"), QStringLiteral("lobby-token"));
+    server.answer(lastRequest(QStringLiteral("auth")).value("id").toInt(), result);
+    QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+    sync();
+}
+
+void LobbyWire::authAgain(const QJsonValue& result)
+{
+    const int before = int(server.receivedMessages(QStringLiteral("auth")).size());
+    SSocketHTTP::getInstance()->auth();
+    QVERIFY(QTest::qWaitFor([&] { return server.receivedMessages(QStringLiteral("auth")).size() > before; }, 3000));
+    server.answer(lastRequest(QStringLiteral("auth")).value("id").toInt(), result);
+    sync();
+}
+
+void LobbyWire::sync()
+{
+    server.push(QStringLiteral("setOnlineUsers"), QJsonArray{++_syncMarker});
+    QVERIFY(QTest::qWaitFor([&] { return SLobby::getInstance()->playersOnline() == _syncMarker; }, 3000));
+}
+
+void LobbyWire::push(const QString& method, const QJsonValue& params)
+{
+    server.push(method, params);
+    sync();
+}
+
+void LobbyWire::answer(const QString& method, const QJsonValue& result)
+{
+    flush();
+    const QJsonObject request = lastRequest(method);
+    QVERIFY2(!request.isEmpty(), qPrintable(QStringLiteral("no request ") + method));
+    server.answer(request.value("id").toInt(), result);
+    sync();
+}
+
+void LobbyWire::answerError(const QString& method, int code)
+{
+    flush();
+    const QJsonObject request = lastRequest(method);
+    QVERIFY2(!request.isEmpty(), qPrintable(QStringLiteral("no request ") + method));
+    server.answerError(request.value("id").toInt(), code, QStringLiteral("error %1").arg(code));
+    sync();
+}
+
+void LobbyWire::advance(qint64 ms)
+{
+    constexpr qint64 STEP_MS = 10000;
+    while (ms > 0) {
+        const qint64 step = std::min(ms, STEP_MS);
+        Clock::get()->advance(step);
+        ms -= step;
+        if (ms > 0)
+            sync();
+    }
+}
+
+void LobbyWire::emptyPopUps()
+{
+    SPopUps::getInstance()->removeAll(false);
+    Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
+}
+
+void LobbyWire::flush()
+{
+    const int marker = ++_flushMarker;
+    SSocketHTTP::getInstance()->call(FLUSH_METHOD, QJsonArray{marker});
+    QVERIFY(QTest::qWaitFor([&] { return server.receivedMessages(FLUSH_METHOD).size() == marker; }, 3000));
+}
+
+int LobbyWire::mark()
+{
+    flush();
+    return int(server.receivedMessages().size());
+}
+
+QStringList LobbyWire::sentSince(int mark)
+{
+    flush();
+    QStringList sent;
+    const QList<QJsonObject> messages = server.receivedMessages();
+    for (int i = mark; i < messages.size(); ++i) {
+        const QString method = messages.at(i).value("method").toString();
+        if (method == FLUSH_METHOD)
+            continue;
+        const QByteArray params = QJsonDocument(messages.at(i).value("params").toArray()).toJson(QJsonDocument::Compact);
+        sent.append(method + QLatin1Char(' ') + QString::fromUtf8(params));
+    }
+    return sent;
+}
+
+QJsonObject LobbyWire::lastRequest(const QString& method)
+{
+    const QList<QJsonObject> requests = server.receivedMessages(method);
+    return requests.isEmpty() ? QJsonObject() : requests.last();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "FakeServer.h"
+#include "ISoc.h"
+#include "SocEvent.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class UserInfo;
+
+// The social network as the lobby tests need it: a list of invitable friends that the test sets,
+// the rotation through them, and a record of every invitation asked for.
+class FakeSocialNetwork : public ISoc
+{
+    Q_OBJECT
+public:
+    struct Invitation
+    {
+        QString message;
+        QString title;
+        QString uid;
+        bool skipCustomDialog;
+    };
+
+    int state() const override { return _state; }
+    void setState(int state);
+    void init(const QVariantMap&) override {}
+    void login() override {}
+    void updateFriends() override {}
+    QString name() const override { return QStringLiteral("FB"); }
+    QString key() const override { return {}; }
+    QString sessionKey() const override { return {}; }
+    QString uidReferrer() const override { return {}; }
+    QStringList arAppUsersFriends() const override { return {}; }
+    bool toURL(const QString& url, const QString&) override;
+
+    QList<UserInfo*> arInvitableFriendsUserInfo() const override;
+    UserInfo* getNextInvitableFriendUserInfo() override;
+    bool showInviteFriend(const QString& message, const QString& title, const QString& uid, bool skipCustomDialog) override;
+
+    // Friends named by their names; their social ids are "soc-" and the name.
+    void setInvitableFriends(const QStringList& names);
+    // As the network does after filling the list.
+    void announceInvitableFriends();
+
+    QList<Invitation> invitations;
+    QStringList openedUrls;
+
+private:
+    int _state = 0;
+    QList<QPointer<UserInfo>> _friends;
+    int _next = 0;
+};
+
+// The lobby's services on the wire against a FakeServer: the registry filled as the lobby screen
+// fills it, the services created in the start-up's order, one authenticated socket, and the
+// helpers that wait for the client to have handled what the server sent, or for the server to
+// have received what the client sent.
+class LobbyWire : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr double PLAYER_UID = 1234567;
+
+    FakeServer server;
+    FakeSocialNetwork* social;
+
+    LobbyWire();
+
+    // Fills the registry, creates the services and connects; the authentication answer is
+    // {"userId": PLAYER_UID, "authToken": ...} merged with `authResult`.
+    void start(const QJsonObject& authResult = {});
+    // Authenticates again and answers with the result as it is.
+    void authAgain(const QJsonValue& result);
+
+    // Everything the server has sent so far has been handled by the client.
+    void sync();
+    void push(const QString& method, const QJsonValue& params);
+    // Answers the last request of the method with a result, or with an error code.
+    void answer(const QString& method, const QJsonValue& result);
+    void answerError(const QString& method, int code);
+
+    // Moves the clock on in steps short enough for the socket's watchdog, which every message
+    // from the server restarts.
+    void advance(qint64 ms);
+    // Takes every pop-up off the queue without its close action and lets the pause pass.
+    void emptyPopUps();
+
+    // Everything the client has sent so far has reached the server.
+    void flush();
+    // The number of requests received so far: a mark to read what follows.
+    int mark();
+    // The requests received after the mark, without the flush markers, as "method params".
+    QStringList sentSince(int mark);
+    QJsonObject lastRequest(const QString& method);
+
+private:
+    int _syncMarker = 0;
+    int _flushMarker = 0;
+};
