@@ -3,6 +3,7 @@
 #include "Account.h"
 
 #include <stdexcept>
+#include <string>
 
 Game& GameRegistry::start(qint64 bet, int turnTimeoutMs, Account& first, Account& second)
 {

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 Hall::Hall(int id, qint64 bet, bool forVipOnly, int turnTimeoutMs)
     : _id(id)

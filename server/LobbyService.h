@@ -23,15 +23,18 @@ class SessionRegistry;
 // game for both ("startGame"). Everyone inside a hall is told its open tables ("setTables") on
 // entering and whenever they change. A player needs the hall's bet, and VIP status for a hall
 // for VIP players only. A player who goes off line leaves its hall and its open table; a game
-// in progress stays.
+// in progress stays. The halls: bets 100, 500, 2000 and 10000, the last for VIP players only,
+// 30 s a turn.
 class LobbyService : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int NOT_ENOUGH_MONEY = 201;
+    static constexpr int NOT_ENOUGH_MONEY = 201; // the balance is below the hall's bet
     static constexpr int VIP_ONLY = 209;
     static constexpr int NOT_IN_HALL = 401;
+    // Not signed in, in a game, or leaving the own open table behind.
     static constexpr int NOT_ALLOWED = 403;
+    // No such hall, or no such table open in the player's hall.
     static constexpr int NOT_FOUND = 404;
     static constexpr int TURN_TIMEOUT_MS = 30000;
 

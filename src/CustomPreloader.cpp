@@ -2,16 +2,13 @@
 
 #include "game/GroupMain.h"
 #include "global/Observable.h"
-#include "logs/Guard.h"
+#include "platform/Tweens.h"
 #include "tidewarden.h"
 
 #include <cmath>
 
 CustomPreloader::CustomPreloader(QObject* parent) : QObject(parent)
 {
-    _tween.setDuration(TWEEN_MS);
-    connect(&_tween, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { setProgress(value.toDouble()); });
-    connect(&_tween, &QVariantAnimation::finished, this, [this] { guarded("CustomPreloader.onTween", [this] { completeWhenReady(); }); });
 }
 
 QString CustomPreloader::text() const
@@ -36,10 +33,9 @@ void CustomPreloader::reportDownloadProgress(qint64 loaded, qint64 total)
         createArt();
         return;
     }
-    _tween.stop();
-    _tween.setStartValue(_progress);
-    _tween.setEndValue(total > 0 ? double(loaded) / double(total) : 1.0);
-    _tween.start();
+    Tweens::killTweensOf(this);
+    Tweens::to(this, this, "progress", total > 0 ? double(loaded) / double(total) : 1.0, TWEEN_MS, 0,
+               QEasingCurve::OutQuad, [this] { completeWhenReady(); });
 }
 
 void CustomPreloader::reportInitProgress()
@@ -58,7 +54,7 @@ void CustomPreloader::applicationInitialized()
     _initialized = true;
     if (!_artCreated)
         createArt();
-    if (_progress < 1 && _tween.state() != QAbstractAnimation::Running)
+    if (_progress < 1 && !Tweens::hasTweens(this))
         reportDownloadProgress(1, 1);
     completeWhenReady();
 }

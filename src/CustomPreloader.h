@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
 // The start-up progress screen. Progress follows the platform's progress reports with a 2 s tween;
@@ -10,7 +9,7 @@ class CustomPreloader : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
     Q_PROPERTY(QString text READ text NOTIFY progressChanged)
     Q_PROPERTY(bool artCreated READ artCreated NOTIFY artCreatedChanged)
     Q_PROPERTY(bool done READ done NOTIFY doneChanged)
@@ -45,7 +44,6 @@ private:
     void setProgress(double value);
     void completeWhenReady();
 
-    QVariantAnimation _tween;
     double _progress = 0;
     bool _artCreated = false;
     bool _initialized = false;

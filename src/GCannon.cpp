@@ -49,6 +49,11 @@ void GCannon::setPoint(const QPointF& point)
     const double dx = point.x() - x() - clip->x();
     const double dy = point.y() + GUN_DEPTH;
     const double angle = std::atan(dx / dy) * 180 / std::numbers::pi;
+    // Aimed again and again while the pointer rests on a cell: the same aim goes on turning.
+    if (_hasAim && angle == _aimAngle)
+        return;
+    _hasAim = true;
+    _aimAngle = angle;
     Tweens::killTweensOf(clip);
     Tweens::to(clip, clip, "rotation", angle, AIM_MS);
 }

@@ -27,6 +27,8 @@ public:
 
     // Turns the gun toward a point: x in the game screen, y the distance above the board's bottom.
     Q_INVOKABLE void setPoint(const QPointF& point);
+    // The angle the gun turns to, or stands at, in degrees clockwise.
+    double aimAngle() const { return _aimAngle; }
     Q_INVOKABLE void fire(int index);
 
     bool isShotPending() const;
@@ -42,6 +44,8 @@ private:
     QPointer<MovieClip> _mcCannon;
     QPointer<MovieClip> _gun;
     bool _gunLookedUp = false;
+    bool _hasAim = false;
+    double _aimAngle = 0;
     Timer* _shotTimer;
     int _shotIndex = -1;
 };

@@ -102,6 +102,13 @@ private slots:
         const qsizetype cut = utf8.indexOf("\xd0\x9f") + 1;
         QTest::newRow("character split across arrivals") << QList<QByteArray>{utf8.left(cut), frame(utf8.mid(cut))}
                                                          << QStringList{QStringLiteral("ping:[\"Привет\"]")};
+        QTest::newRow("broken UTF-8 reads as replacement characters")
+            << QList<QByteArray>{frame("{\"method\":\"ping\",\"params\":\"a\xff\xfe" "b\"}")}
+            << QStringList{QStringLiteral("ping:[\"a\uFFFD\uFFFDb\"]")};
+        const QByteArray large = "{\"method\":\"ping\",\"params\":\"" + QByteArray(200000, 'y') + "\"}";
+        QTest::newRow("whole messages after a split one in the same arrival")
+            << QList<QByteArray>{large.left(70000), large.mid(70000) + char(0x03) + frame(a) + frame(b)}
+            << QStringList{"ping:[\"" + QString(200000, QLatin1Char('y')) + "\"]", "ping:[1]", "ping:[2]"};
         QTest::newRow("scalar and array are dropped") << QList<QByteArray>{frame("5") + frame("[1]") + frame(a)}
                                                       << QStringList{"ping:[1]"};
         QTest::newRow("push with an id is a push") << QList<QByteArray>{frame(R"({"method":"ping","params":3,"id":999})")}
@@ -238,6 +245,19 @@ private slots:
         _server->push(QStringLiteral("notice"), QJsonArray{});
         QVERIFY(QTest::qWaitFor([&] { return order.size() >= 5; }, 3000));
         QCOMPARE(order, (QStringList{"first", "last", "first", "late", "last"}));
+    }
+
+    void failingListenerIsLoggedWithItsMethod()
+    {
+        QSignalSpy logged(SLogs::getInstance(), &SLogs::logged);
+        socket()->addListener(QStringLiteral("notice"), _owner, [](const SocketEvent&) { throw std::logic_error("broken"); });
+        _server->push(QStringLiteral("notice"), QJsonArray{});
+        const QString expected = QStringLiteral("SSocketHTTP.dispatch notice, exception: broken");
+        QVERIFY(QTest::qWaitFor([&] {
+            return std::any_of(logged.begin(), logged.end(), [&](const QList<QVariant>& line) {
+                return line.at(0).toInt() == 1 && line.at(1).toString() == expected;
+            });
+        }, 3000));
     }
 };
 

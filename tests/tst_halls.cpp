@@ -169,11 +169,8 @@ private slots:
     void anAuthenticationErrorChangesNothing()
     {
         enterHall(3);
-        const int before = int(_wire.server.receivedMessages(QStringLiteral("auth")).size());
         SSocketHTTP::getInstance()->auth();
-        QVERIFY(QTest::qWaitFor([&] { return _wire.server.receivedMessages(QStringLiteral("auth")).size() > before; }, 3000));
-        _wire.server.answerError(_wire.lastRequest(QStringLiteral("auth")).value("id").toInt(), 999, QStringLiteral("no"));
-        _wire.sync();
+        _wire.answerError(QStringLiteral("auth"), 999);
         QCOMPARE(halls()->state(), int(SHalls::ENTERED));
         QCOMPARE(halls()->hallId(), 3);
         QCOMPARE(selectedHallId(), 3);
@@ -463,5 +460,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHalls)
+QTEST_MAIN(TestHalls)
 #include "tst_halls.moc"

@@ -454,6 +454,8 @@ MovieClip {{
         drawingY: {drawing_y:.2f}
         drawingWidth: {drawing_w:.2f}
         drawingHeight: {drawing_h:.2f}
+        cellX: {cell_x}
+        cellY: {cell_y}
         decks: {size}
         vertical: {vertical}
     }}
@@ -473,6 +475,7 @@ def ship_qml(size, vertical, sunk, bounds):
         description=f"A ship of {decks} lying {lie}, {state}; its drawing lines up with the cells.",
         width=width, height=height, frames=16 if sunk else 10, picture=ship_name(size, vertical, sunk),
         sunk="true" if sunk else "false", drawing_x=x0 - px, drawing_y=y0 - py, drawing_w=w, drawing_h=h,
+        cell_x=-px, cell_y=-py,
         size=size, vertical="true" if vertical else "false")
 
 

@@ -17,6 +17,8 @@ MovieClip {
         drawingY: -27.00
         drawingWidth: 45.50
         drawingHeight: 65.50
+        cellX: -12
+        cellY: 3
         decks: 1
         vertical: true
     }

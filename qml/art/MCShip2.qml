@@ -17,6 +17,8 @@ MovieClip {
         drawingY: -17.00
         drawingWidth: 75.70
         drawingHeight: 65.50
+        cellX: -2
+        cellY: 13
         decks: 2
         vertical: false
     }

@@ -17,6 +17,8 @@ MovieClip {
         drawingY: -30.00
         drawingWidth: 50.80
         drawingHeight: 95.00
+        cellX: -10
+        cellY: 0
         decks: 2
         vertical: true
     }

@@ -17,6 +17,8 @@ MovieClip {
         drawingY: -25.00
         drawingWidth: 50.80
         drawingHeight: 95.00
+        cellX: -10
+        cellY: 5
         decks: 2
         vertical: true
     }

@@ -17,6 +17,8 @@ MovieClip {
         drawingY: -5.00
         drawingWidth: 105.90
         drawingHeight: 65.50
+        cellX: 0
+        cellY: 25
         decks: 3
         vertical: false
     }

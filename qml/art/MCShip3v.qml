@@ -17,6 +17,8 @@ MovieClip {
         drawingY: -24.00
         drawingWidth: 56.10
         drawingHeight: 124.50
+        cellX: -8
+        cellY: 6
         decks: 3
         vertical: true
     }

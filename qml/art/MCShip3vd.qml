@@ -17,6 +17,8 @@ MovieClip {
         drawingY: -20.00
         drawingWidth: 56.10
         drawingHeight: 124.50
+        cellX: -8
+        cellY: 10
         decks: 3
         vertical: true
     }

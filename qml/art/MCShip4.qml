@@ -17,6 +17,8 @@ MovieClip {
         drawingY: 2.00
         drawingWidth: 136.10
         drawingHeight: 65.50
+        cellX: 0
+        cellY: 32
         decks: 4
         vertical: false
     }

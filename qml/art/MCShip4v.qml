@@ -17,6 +17,8 @@ MovieClip {
         drawingY: -30.00
         drawingWidth: 61.40
         drawingHeight: 154.00
+        cellX: -15
+        cellY: 0
         decks: 4
         vertical: true
     }

@@ -17,6 +17,8 @@ MovieClip {
         drawingY: -25.00
         drawingWidth: 61.40
         drawingHeight: 154.00
+        cellX: -9
+        cellY: 5
         decks: 4
         vertical: true
     }

@@ -102,7 +102,7 @@ public:
     // count flashes of the target in a colour.
     Q_INVOKABLE static void colorize(QQuickItem* target, int count = COLORIZE_COUNT, const QColor& color = QColor(COLORIZE_COLOR),
                                      double amount = COLORIZE_AMOUNT);
-    // count blinks of the target's opacity, the first one startDelayMs after the call's first step.
+    // count blinks of the target's opacity down to 0.2 and back, the first 0.2 s after startDelayMs.
     Q_INVOKABLE static void flashAlpha(QQuickItem* target, int count = FLASH_ALPHA_COUNT, int startDelayMs = 0);
 
     Q_INVOKABLE static ColorTransform exposure(double value) { return ColorTransform::withExposure(value); }

@@ -176,11 +176,15 @@ void SGame::restore(const SocketEvent& event)
     setId(JsonValues::toInt(game.value(QStringLiteral("id"))));
     setBet(JsonValues::toNumber(game.value(QStringLiteral("bet"))));
     const QJsonArray players = game.value(QStringLiteral("players")).toArray();
-    if (_single)
+    if (_single) {
         restoreSingle();
-    else if (players.at(0).isObject())
-        setPlayers(players.at(0).toObject(),
-                   players.size() > 1 ? std::optional<QJsonObject>(players.at(1).toObject()) : std::nullopt);
+    } else {
+        // Nobody holds the turn unless the saved state names a player, not the last game's holder.
+        setTurnPositionUID(0);
+        if (players.at(0).isObject())
+            setPlayers(players.at(0).toObject(),
+                       players.size() > 1 ? std::optional<QJsonObject>(players.at(1).toObject()) : std::nullopt);
+    }
     // As at a start: the first player of the list shoots first once both fleets are placed.
     if (players.at(0).isObject())
         setFirstTurnPositionUID(JsonValues::toNumber(players.at(0).toObject().value(QStringLiteral("id"))));

@@ -10,13 +10,25 @@ ErrorSink& errorSink()
     return sink;
 }
 
-void report(const char* where, const QString& what)
+void report(const QString& where, const QString& what)
 {
-    const QString line = QStringLiteral("%1, exception: %2").arg(QString::fromUtf8(where), what);
+    const QString line = QStringLiteral("%1, exception: %2").arg(where, what);
     if (errorSink())
         errorSink()(line);
     else
         qCritical().noquote() << line;
+}
+
+template <class Where>
+void runGuarded(const Where& where, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        report(where(), QString::fromUtf8(e.what()));
+    } catch (...) {
+        report(where(), QStringLiteral("unknown"));
+    }
 }
 }
 
@@ -27,11 +39,15 @@ void setErrorSink(ErrorSink sink)
 
 void guarded(const char* where, const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        report(where, QString::fromUtf8(e.what()));
-    } catch (...) {
-        report(where, QStringLiteral("unknown"));
-    }
+    runGuarded([where] { return QString::fromUtf8(where); }, handler);
+}
+
+void guarded(const char* where, QStringView detail, const std::function<void()>& handler)
+{
+    runGuarded([where, detail] {
+        QString name = QString::fromUtf8(where);
+        name += QLatin1Char(' ');
+        name += detail;
+        return name;
+    }, handler);
 }

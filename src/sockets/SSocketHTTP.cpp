@@ -26,6 +26,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrlQuery>
+#include <utility>
 
 namespace {
 const QString closeEventType = QStringLiteral("");
@@ -402,52 +403,65 @@ void SSocketHTTP::onSocketData()
     _watchdog->start();
     const quint64 generation = _connectionGeneration;
     const QByteArray arrived = _socket->readAll();
+    const QByteArrayView bytes(arrived);
     qsizetype start = 0;
-    while (start < arrived.size() && generation == _connectionGeneration) {
-        const qsizetype end = arrived.indexOf(MESSAGE_END, start);
+    while (start < bytes.size() && generation == _connectionGeneration) {
+        const qsizetype end = bytes.indexOf(MESSAGE_END, start);
         if (end < 0) {
-            consumeMessageBytes(arrived.mid(start));
+            consumeMessageBytes(bytes.sliced(start));
             return;
         }
-        if (!consumeMessageBytes(arrived.mid(start, end - start)))
+        if (!completeMessage(bytes.sliced(start, end - start)))
             return;
         start = end + 1;
-        if (_buffer.isEmpty())
-            continue;
-        const QString text = QString::fromUtf8(_buffer);
-        _buffer.clear();
-        if (!text.isEmpty() && !parseString(text))
-            return;
     }
 }
 
-bool SSocketHTTP::consumeMessageBytes(const QByteArray& bytes)
+// `tail` is the last part of a message, up to its end byte. Returns false when the message was
+// invalid and the connection has been closed.
+bool SSocketHTTP::completeMessage(QByteArrayView tail)
+{
+    if (_buffer.isEmpty() && tail.size() <= MAX_MESSAGE_BYTES) {
+        // The whole message came in this arrival: parsed where it lies, without a copy.
+        return tail.isEmpty() || parseString(QByteArray::fromRawData(tail.data(), tail.size()));
+    }
+    if (!consumeMessageBytes(tail))
+        return false;
+    return parseString(std::exchange(_buffer, QByteArray()));
+}
+
+bool SSocketHTTP::consumeMessageBytes(QByteArrayView bytes)
 {
     if (_buffer.size() + bytes.size() <= MAX_MESSAGE_BYTES) {
         _buffer.append(bytes);
         return true;
     }
-    const QString head = QString::fromUtf8(_buffer.left(1000));
+    const QByteArray head = _buffer.left(1000);
     _buffer.clear();
     parseString(head);
     return false;
 }
 
 // Returns false when the text was not JSON and the connection has been closed.
-bool SSocketHTTP::parseString(const QString& text)
+bool SSocketHTTP::parseString(const QByteArray& text)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error == QJsonParseError::IllegalUTF8String) {
+        // Broken sequences read as U+FFFD, as in every other text from the server.
+        return parseString(QString::fromUtf8(text).toUtf8());
+    }
     if (error.error == QJsonParseError::NoError) {
         if (document.isObject())
             handleMessage(document.object());
         return true;
     }
     // A lone scalar is valid JSON but no message: dropped like an array.
-    const QJsonDocument wrapped = QJsonDocument::fromJson('[' + text.toUtf8() + ']', &error);
+    const QJsonDocument wrapped = QJsonDocument::fromJson('[' + text + ']', &error);
     if (error.error == QJsonParseError::NoError && wrapped.array().size() == 1)
         return true;
-    SLogs::getInstance()->log(QStringLiteral("SSocketHTTP.parseString, Error JSON: ") + text.left(1000), LogLevel::ERROR);
+    SLogs::getInstance()->log(QStringLiteral("SSocketHTTP.parseString, Error JSON: ") + QString::fromUtf8(text).left(1000),
+                              LogLevel::ERROR);
     _closeReason = QStringLiteral("JSON");
     close();
     return false;
@@ -455,20 +469,22 @@ bool SSocketHTTP::parseString(const QString& text)
 
 void SSocketHTTP::handleMessage(const QJsonObject& message)
 {
-    const QJsonObject error = message.value(QStringLiteral("error")).toObject();
-    if (error.value(QStringLiteral("message")).toString() == QLatin1String("IncorrectAuthToken")) {
+    // Keys looked up as Latin-1: the object stores them so, and they compare without conversion.
+    const QJsonValue errorValue = message.value(QLatin1String("error"));
+    const QJsonObject error = errorValue.toObject();
+    if (error.value(QLatin1String("message")).toString() == QLatin1String("IncorrectAuthToken")) {
         onIncorrectAuthToken();
         return;
     }
     SocketEvent event;
-    const QString method = message.value(QStringLiteral("method")).toString();
+    const QString method = message.value(QLatin1String("method")).toString();
     if (!method.isEmpty()) {
         event.type = method;
-        event.params = message.value(QStringLiteral("params"));
+        event.params = message.value(QLatin1String("params"));
         dispatch(event);
         return;
     }
-    const QJsonValue idValue = message.value(QStringLiteral("id"));
+    const QJsonValue idValue = message.value(QLatin1String("id"));
     if (!idValue.isDouble() || idValue.toDouble() <= 0)
         return;
     const QString idText = QString::number(qint64(idValue.toDouble()));
@@ -477,13 +493,14 @@ void SSocketHTTP::handleMessage(const QJsonObject& message)
         return;
     event.type = request->name;
     event.call = request;
-    if (message.contains(QStringLiteral("result"))) {
-        event.result = message.value(QStringLiteral("result"));
+    const QJsonValue result = message.value(QLatin1String("result"));
+    if (!result.isUndefined()) {
+        event.result = result;
         event.hasResult = true;
-    } else if (message.contains(QStringLiteral("error"))) {
+    } else if (!errorValue.isUndefined()) {
         event.error = error;
     }
-    if (event.hasResult || message.contains(QStringLiteral("error")))
+    if (event.hasResult || !errorValue.isUndefined())
         dispatch(event);
     Call::removeByName(idText);
 }
@@ -548,7 +565,7 @@ void SSocketHTTP::handleReplyBody(const QByteArray& body)
     for (const QByteArray& piece : body.split(MESSAGE_END)) {
         if (piece.isEmpty())
             continue;
-        if (!parseString(QString::fromUtf8(piece)) || generation != _connectionGeneration)
+        if (!parseString(piece) || generation != _connectionGeneration)
             return;
     }
     auto* earlyPoll = Timer::singleShot(EARLY_POLL_MS, this, [this] { pingHTTP(); });

@@ -98,8 +98,9 @@ private:
     void onSetTempAuthToken(const SocketEvent& event);
     void onCloseEvent();
     void raiseCloseEvent();
-    bool consumeMessageBytes(const QByteArray& bytes);
-    bool parseString(const QString& text);
+    bool completeMessage(QByteArrayView tail);
+    bool consumeMessageBytes(QByteArrayView bytes);
+    bool parseString(const QByteArray& text);
     void dispatch(const SocketEvent& event);
     void setConnectedAndAuth(bool value);
     void setHTTP(bool value);

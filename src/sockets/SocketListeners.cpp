@@ -52,11 +52,10 @@ void SocketListeners::dispatch(const SocketEvent& event)
         return;
     dropDeadOwners(found.value());
     const List snapshot = found.value();
-    const QByteArray where = "SSocketHTTP.dispatch " + event.type.toUtf8();
     for (const auto& entry : snapshot) {
         if (!entry->active || entry->owner.isNull())
             continue;
-        guarded(where.constData(), [&] { entry->handler(event); });
+        guarded("SSocketHTTP.dispatch", event.type, [&] { entry->handler(event); });
     }
 }
 

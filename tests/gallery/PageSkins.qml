@@ -40,7 +40,7 @@ Item {
     }
     component StateRow: Row {
         property string name
-        property real captionWidth: 172
+        property real captionWidth: 186
         spacing: 10
         Caption {
             width: parent.captionWidth
@@ -220,7 +220,7 @@ Item {
             Row {
                 spacing: 16
                 Caption {
-                    width: 172
+                    width: 186
                     horizontalAlignment: Text.AlignLeft
                     anchors.verticalCenter: parent.verticalCenter
                     text: "TabBarSkin"

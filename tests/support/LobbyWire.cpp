@@ -1,5 +1,7 @@
 #include "LobbyWire.h"
 
+#include "Messages.h"
+
 #include "components/popups/SPopUps.h"
 #include "game/SGame.h"
 #include "global/SGlobal.h"
@@ -14,7 +16,11 @@
 #include "tournament/STournament.h"
 #include "userinfo/UserInfo.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QJsonDocument>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -67,6 +73,7 @@ void FakeSocialNetwork::setInvitableFriends(const QStringList& names)
     for (const auto& record : std::as_const(_friends))
         delete record;
     _friends.clear();
+    _next = 0;
     double uid = 900;
     for (const QString& name : names)
         _friends.append(new UserInfo(++uid, name, {}, QStringLiteral("soc-") + name, this));
@@ -96,34 +103,47 @@ void LobbyWire::start(const QJsonObject& authResult)
     SGame::getInstance();
     STournament::getInstance();
     SSocketHTTP::getInstance()->connectAndAuth(QString(), QStringLiteral("127.0.0.1"), server.tcpPort());
-    QVERIFY(server.waitForMethod(QStringLiteral("auth")));
     QJsonObject result = authResult;
     result.insert(QStringLiteral("userId"), PLAYER_UID);
     result.insert(QStringLiteral("authToken"), QStringLiteral("lobby-token"));
-    server.answer(lastRequest(QStringLiteral("auth")).value("id").toInt(), result);
-    QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
-    sync();
+    // Nothing but the authentication goes out before its answer, so no flush can tell its arrival.
+    QVERIFY(waitFor([&] { return !lastRequest(QStringLiteral("auth")).isEmpty(); }));
+    sendAndSync(Messages::result(lastRequest(QStringLiteral("auth")).value("id"), result));
+    QVERIFY(SSocketHTTP::getInstance()->connectedAndAuth());
+    sendWithoutDelay();
+}
+
+void LobbyWire::sendWithoutDelay()
+{
+    // Small messages in quick succession would otherwise wait for the peer's delayed
+    // acknowledgement on every round trip.
+    for (QTcpSocket* socket : SSocketHTTP::getInstance()->findChildren<QTcpSocket*>())
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    for (QTcpSocket* socket : server.findChildren<QTcpSocket*>())
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
 void LobbyWire::authAgain(const QJsonValue& result)
 {
-    const int before = int(server.receivedMessages(QStringLiteral("auth")).size());
     SSocketHTTP::getInstance()->auth();
-    QVERIFY(QTest::qWaitFor([&] { return server.receivedMessages(QStringLiteral("auth")).size() > before; }, 3000));
-    server.answer(lastRequest(QStringLiteral("auth")).value("id").toInt(), result);
-    sync();
+    answer(QStringLiteral("auth"), result);
 }
 
 void LobbyWire::sync()
 {
-    server.push(QStringLiteral("setOnlineUsers"), QJsonArray{++_syncMarker});
-    QVERIFY(QTest::qWaitFor([&] { return SLobby::getInstance()->playersOnline() == _syncMarker; }, 3000));
+    sendAndSync({});
+}
+
+void LobbyWire::sendAndSync(const QJsonObject& message)
+{
+    const QByteArray marker = Messages::frame(Messages::push(QStringLiteral("setOnlineUsers"), QJsonArray{++_syncMarker}));
+    server.sendRaw((message.isEmpty() ? QByteArray() : Messages::frame(message)) + marker);
+    QVERIFY(waitFor([&] { return SLobby::getInstance()->playersOnline() == _syncMarker; }));
 }
 
 void LobbyWire::push(const QString& method, const QJsonValue& params)
 {
-    server.push(method, params);
-    sync();
+    sendAndSync(Messages::push(method, params));
 }
 
 void LobbyWire::answer(const QString& method, const QJsonValue& result)
@@ -131,8 +151,7 @@ void LobbyWire::answer(const QString& method, const QJsonValue& result)
     flush();
     const QJsonObject request = lastRequest(method);
     QVERIFY2(!request.isEmpty(), qPrintable(QStringLiteral("no request ") + method));
-    server.answer(request.value("id").toInt(), result);
-    sync();
+    sendAndSync(Messages::result(request.value("id"), result));
 }
 
 void LobbyWire::answerError(const QString& method, int code)
@@ -140,8 +159,20 @@ void LobbyWire::answerError(const QString& method, int code)
     flush();
     const QJsonObject request = lastRequest(method);
     QVERIFY2(!request.isEmpty(), qPrintable(QStringLiteral("no request ") + method));
-    server.answerError(request.value("id").toInt(), code, QStringLiteral("error %1").arg(code));
-    sync();
+    sendAndSync(Messages::error(request.value("id"), code, QStringLiteral("error %1").arg(code)));
+}
+
+bool LobbyWire::waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QTimer wake;
+    wake.start(20);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 void LobbyWire::advance(qint64 ms)
@@ -151,8 +182,7 @@ void LobbyWire::advance(qint64 ms)
         const qint64 step = std::min(ms, STEP_MS);
         Clock::get()->advance(step);
         ms -= step;
-        if (ms > 0)
-            sync();
+        sync();
     }
 }
 
@@ -166,7 +196,7 @@ void LobbyWire::flush()
 {
     const int marker = ++_flushMarker;
     SSocketHTTP::getInstance()->call(FLUSH_METHOD, QJsonArray{marker});
-    QVERIFY(QTest::qWaitFor([&] { return server.receivedMessages(FLUSH_METHOD).size() == marker; }, 3000));
+    QVERIFY(waitFor([&] { return server.receivedMessages(FLUSH_METHOD).size() == marker; }));
 }
 
 int LobbyWire::mark()

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class UserInfo;
 
@@ -42,7 +43,8 @@ public:
     UserInfo* getNextInvitableFriendUserInfo() override;
     bool showInviteFriend(const QString& message, const QString& title, const QString& uid, bool skipCustomDialog) override;
 
-    // Friends named by their names; their social ids are "soc-" and the name.
+    // Friends named by their names, the rotation starting again with the first; their social
+    // ids are "soc-" and the name.
     void setInvitableFriends(const QStringList& names);
     // As the network does after filling the list.
     void announceInvitableFriends();
@@ -84,6 +86,8 @@ public:
     void answer(const QString& method, const QJsonValue& result);
     void answerError(const QString& method, int code);
 
+    // Runs the event loop until done() holds, waking at every event rather than on a poll.
+    static bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000);
     // Moves the clock on in steps short enough for the socket's watchdog, which every message
     // from the server restarts.
     void advance(qint64 ms);
@@ -99,6 +103,9 @@ public:
     QJsonObject lastRequest(const QString& method);
 
 private:
+    void sendWithoutDelay();
+    // Sends the message and, in the same write, the marker that sync() waits for.
+    void sendAndSync(const QJsonObject& message);
     int _syncMarker = 0;
     int _flushMarker = 0;
 };
