@@ -68,6 +68,9 @@ tidewarden::tidewarden()
         buy(arguments.value(0).toInt());
         return QVariant();
     });
+    setOptionalMember(QStringLiteral("lobbyBg"), [this](const QVariantList&) { return QVariant::fromValue<QObject*>(lobbyBg()); });
+    setOptionalMember(QStringLiteral("mcLogo"), [this](const QVariantList&) { return QVariant::fromValue<QObject*>(mcLogo()); });
+    setOptionalMember(QStringLiteral("mcMenuBg"), [this](const QVariantList&) { return QVariant::fromValue<QObject*>(mcMenuBg()); });
 }
 
 void tidewarden::configure(const ProfileSettings& settings)
@@ -94,6 +97,21 @@ QString tidewarden::getPhotoUrl(qint64 uid) const
 {
     return staticPath(uid % 2 != 0 ? QStringLiteral("/tidewarden/assets/pictures/guest_1.png")
                                    : QStringLiteral("/tidewarden/assets/pictures/guest_2.png"));
+}
+
+MovieClip* tidewarden::lobbyBg() const
+{
+    return ArtLibrary::getInstance()->create(QStringLiteral("MCLobbyBgTW"));
+}
+
+MovieClip* tidewarden::mcLogo() const
+{
+    return ArtLibrary::getInstance()->create(QStringLiteral("MCLogoVorn"));
+}
+
+MovieClip* tidewarden::mcMenuBg() const
+{
+    return ArtLibrary::getInstance()->create(QStringLiteral("MCLobbyMenuBgTW"));
 }
 
 bool tidewarden::isEnabledTopId(qint64 id) const

@@ -15,6 +15,7 @@
 #include "game/GroupMain.h"
 
 class ISoc;
+class MovieClip;
 class PushService;
 class QJSEngine;
 class QQmlEngine;
@@ -73,6 +74,11 @@ public:
     int popUpSmall2Y() const { return 467; }
     Q_INVOKABLE double getProductPrice(double price) const { return price / 1000; }
     int backgroundColor() const { return 0x68C8E5; }
+    // The lobby's pictures of this game, offered as optional members of the same names; each
+    // read gives a new picture.
+    MovieClip* lobbyBg() const;
+    MovieClip* mcLogo() const;
+    MovieClip* mcMenuBg() const;
 
     // Hooks.
     Q_INVOKABLE bool isEnabledTopId(qint64 id) const;

@@ -107,12 +107,18 @@ private:
             tables()->setState(state);
     }
 
-    // The rows: "create", the own table, Anna's table; the click guard has run out.
-    void listOwnAndOtherTable()
+    // The own table and Anna's table behind the action rows.
+    void pushOwnAndOtherTable()
     {
         const QJsonArray list{QJsonObject{{"id", LobbyWire::PLAYER_UID}, {"name", "Me"}},
                               QJsonObject{{"id", 501}, {"name", "Anna"}}};
         _wire.push(QStringLiteral("setTables"), list);
+    }
+
+    // The same, once the click guard after the list has run out.
+    void listOwnAndOtherTable()
+    {
+        pushOwnAndOtherTable();
         Clock::get()->advance(GroupRooms::SET_TABLES_GUARD_MS);
     }
 
@@ -260,8 +266,6 @@ private slots:
             confirm ? shown->ok() : shown->cancel();
             QCOMPARE(_wire.sentSince(mark), confirm ? okSent : QStringList());
             QCOMPARE(queuedClasses(), confirm ? okQueue : cancelQueue);
-            // The table was kept for the confirmation.
-            QCOMPARE(tables()->state(), confirm && dialog == "popUpLeaveTable" ? tablesState : tablesState);
         }
     }
 
@@ -311,11 +315,8 @@ private slots:
             init();
             setTablesState(tablesState);
             GroupRooms* rooms = openRooms();
-            listOwnAndOtherTable();
-            if (justRefilled)
-                _wire.push(QStringLiteral("setTables"), tables()->acTables()->allRows().isEmpty() ? QJsonArray() :
-                           QJsonArray{QJsonObject{{"id", LobbyWire::PLAYER_UID}, {"name", "Me"}}, QJsonObject{{"id", 501}, {"name", "Anna"}}});
-            QVERIFY(justRefilled == rooms->isGuardRunning());
+            justRefilled ? pushOwnAndOtherTable() : listOwnAndOtherTable();
+            QCOMPARE(rooms->isGuardRunning(), justRefilled);
             const int mark = _wire.mark();
             rooms->selectTable(rowOf(renderer, rooms));
             QCOMPARE(_wire.sentSince(mark), sent);

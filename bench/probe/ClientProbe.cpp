@@ -18,9 +18,10 @@ ClientProbe::ClientProbe(QObject* parent)
     // The services exist once the window shows its first frame; asking for them earlier would
     // create them out of the start-up's order.
     connect(_probe, &ProcessProbe::firstFrame, this, &ClientProbe::watchState);
+    _probe->setIdleDetail([this] { return playingClips(); });
     connect(_probe, &ProcessProbe::ready, this, [this] {
         if (_probe->mode() == QLatin1String("battle"))
-            _driver = new BattleDriver(_probe, findItem(_probe->window()->contentItem(), "GOpponentShips"), this);
+            new BattleDriver(_probe, findItem(_probe->window()->contentItem(), "GOpponentShips"), this);
     });
 }
 
@@ -74,4 +75,17 @@ QQuickItem* ClientProbe::findItem(QQuickItem* root, const char* className) const
             return found;
     }
     return nullptr;
+}
+
+QByteArray ClientProbe::playingClips() const
+{
+    QByteArray names;
+    QList<QQuickItem*> pending{_probe->window()->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        pending += item->childItems();
+        if (item->inherits("MovieClip") && item->property("isPlaying").toBool())
+            names += item->property("className").toByteArray() + (item->isVisible() ? "(seen) " : "(hidden) ");
+    }
+    return names.isEmpty() ? QByteArray("none") : names.trimmed();
 }

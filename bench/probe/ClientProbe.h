@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
-class BattleDriver;
 class ProcessProbe;
 class QQuickItem;
 
@@ -23,8 +21,9 @@ private:
     void checkReady();
     void waitForBattle(int attemptsLeft);
     QQuickItem* findItem(QQuickItem* root, const char* className) const;
+    // The pictures of the art library that are playing, by class name, and whether each is seen.
+    QByteArray playingClips() const;
 
     ProcessProbe* _probe;
-    QPointer<BattleDriver> _driver;
     bool _ready = false;
 };

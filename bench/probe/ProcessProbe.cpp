@@ -8,6 +8,7 @@
 #include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 constexpr int DEFAULT_IDLE_S = 30;
@@ -132,6 +133,8 @@ void ProcessProbe::measureIdle()
         }
         report("idle " + QByteArray::number(cpuTimeNs() - cpuStart) + ' ' + QByteArray::number(monotonicNs() - wallStart)
                + ' ' + QByteArray::number(swaps));
+        if (_idleDetail)
+            report("running " + _idleDetail());
         report("hwm " + QByteArray::number(peakResidentKb()));
         finish();
     });

@@ -39,6 +39,8 @@ public:
     // Waits `ms` of real time, then calls `next`.
     void after(int ms, std::function<void()> next);
     void finish();
+    // What the process adds to its idle report: a line after "idle ..." that says what was running.
+    void setIdleDetail(std::function<QByteArray()> detail) { _idleDetail = std::move(detail); }
 
 signals:
     void firstFrame();
@@ -59,4 +61,5 @@ private:
     bool _firstFrameSeen = false;
     QList<qint64> _frames;
     qint64 _swapCount = 0;
+    std::function<QByteArray()> _idleDetail;
 };

@@ -58,7 +58,8 @@ private:
         socket->connectAndAuth(QString(), QStringLiteral("127.0.0.1"), _writer.port());
         while (!socket->connected())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        _roundBytes = _stream.openRound().size();
+        for (const QByteArray& message : _stream.messages())
+            _roundBytes += message.size() + 1;
     }
 
     RecordedStream _stream;
@@ -80,15 +81,12 @@ void BM_ReceivePath(benchmark::State& state)
 void BM_BareParsing(benchmark::State& state)
 {
     const QList<QByteArray> messages = ReceiveFixture::get().stream().messages();
-    qsizetype bytes = 0;
-    for (const QByteArray& message : messages)
-        bytes += message.size() + 1;
     for (auto _ : state) {
         for (const QByteArray& message : messages)
             benchmark::DoNotOptimize(QJsonDocument::fromJson(message));
     }
     state.SetItemsProcessed(state.iterations() * messages.size());
-    state.SetBytesProcessed(state.iterations() * bytes);
+    state.SetBytesProcessed(state.iterations() * ReceiveFixture::get().roundBytes());
 }
 }
 

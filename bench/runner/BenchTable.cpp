@@ -20,7 +20,7 @@ QString BenchTable::markdown() const
     return text;
 }
 
-bool BenchTable::writeInto(const QString& readmePath, const QString& heading) const
+bool BenchTable::writeInto(const QString& readmePath, const QString& heading, const QString& notes) const
 {
     QFile file(readmePath);
     if (!file.open(QIODevice::ReadOnly))
@@ -32,7 +32,7 @@ bool BenchTable::writeInto(const QString& readmePath, const QString& heading) co
     if (begin < 0 || end < begin)
         return false;
     const qsizetype from = begin + beginMarker.size();
-    text.replace(from, end - from, QLatin1Char('\n') + heading + QStringLiteral("\n\n") + markdown());
+    text.replace(from, end - from, QLatin1Char('\n') + heading + QStringLiteral("\n\n") + markdown() + notes);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     file.write(text.toUtf8());

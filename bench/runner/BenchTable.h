@@ -10,7 +10,7 @@ public:
     void add(const QString& figure, const QString& measured, const QString& reference, const QString& verdict);
     QString markdown() const;
     // Replaces the part of `readmePath` between the last-run markers with this table.
-    bool writeInto(const QString& readmePath, const QString& heading) const;
+    bool writeInto(const QString& readmePath, const QString& heading, const QString& notes) const;
 
 private:
     struct Row

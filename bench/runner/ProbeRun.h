@@ -35,6 +35,8 @@ public:
     // The words after "battle": outcome and shots fired.
     QByteArray battle() const { return _lines.value("battle"); }
     QList<double> frameIntervalsMs() const;
+    // What the process said was playing while it idled.
+    QByteArray running() const { return _lines.value("running"); }
     QString failure() const;
 
 private:

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
-// Runs the Google Benchmark program of the receive path and reads the medians of its repetitions.
+// Runs the Google Benchmark program of the receive path a few times; each run measures the receive
+// path and then bare parsing, so each ratio compares the two under the same load of the machine.
 class ReceiveBench
 {
 public:
@@ -13,14 +15,21 @@ public:
         double megabytesPerSecond = 0;
     };
 
-    explicit ReceiveBench(const QString& program) : _program(program) {}
+    ReceiveBench(const QString& program, int runs) : _program(program), _runs(runs) {}
 
     bool run(QString& error);
-    std::optional<Rates> receivePath() const { return _receivePath; }
-    std::optional<Rates> bareParsing() const { return _bareParsing; }
+    // Medians over the runs.
+    std::optional<Rates> receivePath() const;
+    std::optional<Rates> bareParsing() const;
+    // Time per message of the receive path over that of bare parsing.
+    std::optional<double> ratio() const;
 
 private:
+    bool runOnce(QString& error);
+    static std::optional<Rates> median(const QList<Rates>& runs);
+
     QString _program;
-    std::optional<Rates> _receivePath;
-    std::optional<Rates> _bareParsing;
+    int _runs;
+    QList<Rates> _receivePath;
+    QList<Rates> _bareParsing;
 };

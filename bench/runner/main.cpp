@@ -128,6 +128,8 @@ private:
         _minimalIdle = reference.idlePercent();
         _gameIdle = game.idlePercent();
         _gameIdleFrames = game.idleFrames();
+        _lobbyRunning = lobby.running();
+        _gameRunning = game.running();
         _battleBuilt = !game.battleAbsent();
     }
 
@@ -153,12 +155,13 @@ private:
     void receive()
     {
         say(QStringLiteral("receive path"));
-        ReceiveBench bench(_options.bin + "/bench/bench_receive");
+        ReceiveBench bench(_options.bin + "/bench/bench_receive", _options.runs);
         QString error;
         if (!bench.run(error))
             say(error);
         _receive = bench.receivePath();
         _parse = bench.bareParsing();
+        _receiveRatio = bench.ratio();
     }
 
     void addBattleRows(BenchTable& table) const
@@ -194,7 +197,8 @@ private:
                   number(receiveRate, " msg/s") + (_receive ? QStringLiteral(" (%1 MiB/s)").arg(_receive->megabytesPerSecond, 0, 'f', 1) : QString()),
                   number(parseRate, " msg/s") + (_parse ? QStringLiteral(" (%1 MiB/s)").arg(_parse->megabytesPerSecond, 0, 'f', 1) : QString())
                       + " (QJsonDocument::fromJson alone)",
-                  ratio(parseRate, receiveRate, "time per message; goal ≤ 1.5×"));
+                  (_receiveRatio ? QString::number(*_receiveRatio, 'f', 2) + QStringLiteral("× (") : QStringLiteral("("))
+                      + QStringLiteral("time per message, median of the runs' ratios; goal ≤ 1.5×)"));
         table.add(QStringLiteral("4. idle CPU in the lobby, %1 s (frames drawn)").arg(_options.idleSeconds),
                   number(_lobbyIdle, " % of a core", 2) + (_lobbyIdleFrames ? QStringLiteral(" (%1)").arg(*_lobbyIdleFrames) : QString()),
                   number(_minimalIdle, " %", 2) + " (minimal window)", "goal < 1 %");
@@ -210,9 +214,12 @@ private:
                                     .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm"), QSysInfo::prettyProductName())
                                     .arg(QThread::idealThreadCount())
                                     .arg(_options.runs);
-        std::printf("%s\n\n%s", qPrintable(heading), qPrintable(table.markdown()));
+        const QString notes = QStringLiteral("\nPlaying while idle: in the lobby %1; in a game %2.\n")
+                                  .arg(QString::fromLatin1(_lobbyRunning.isEmpty() ? "n/a" : _lobbyRunning),
+                                       QString::fromLatin1(_gameRunning.isEmpty() ? "n/a" : _gameRunning));
+        std::printf("%s\n\n%s%s", qPrintable(heading), qPrintable(table.markdown()), qPrintable(notes));
         std::fflush(stdout);
-        if (!_options.readme.isEmpty() && !table.writeInto(_options.readme, heading))
+        if (!_options.readme.isEmpty() && !table.writeInto(_options.readme, heading, notes))
             say("no last-run markers in " + _options.readme);
     }
 
@@ -224,6 +231,8 @@ private:
     QString _battleOutcome;
     QList<double> _frames;
     std::optional<ReceiveBench::Rates> _receive, _parse;
+    std::optional<double> _receiveRatio;
+    QByteArray _lobbyRunning, _gameRunning;
 };
 
 Options parse(const QCoreApplication& application)

@@ -1,7 +1,8 @@
-// The battle viewer. Usage: twbattleview [--out FILE.png] [--scale N] [--wait MS]
+// The battle viewer. Usage: twbattleview [--placing] [--out FILE.png] [--scale N] [--wait MS]
 // Restores a game in progress from a fake server (own fleet with hits and a sunk ship, the
 // opponent board with misses, hits and sunk ships), aims at a cell, and shows both boards; with
-// --out it saves a picture of the window after --wait ms and quits.
+// --placing the game is restored before the own fleet is placed. With --out it saves a picture of
+// the window after --wait ms and quits.
 #include "Cells.h"
 #include "FakeServer.h"
 #include "GOpponentShips.h"
@@ -75,7 +76,7 @@ Cells side(const QList<Ship>& ships, const QList<ColumnRow>& shots, bool showShi
     return cells;
 }
 
-QJsonObject restoredGame()
+QJsonObject restoredGame(bool placing)
 {
     const QList<Ship> mine{{1, 1, 4, false}, {7, 0, 3, true}, {0, 4, 3, true}, {3, 4, 2, false}, {8, 5, 2, true},
                            {4, 8, 2, false}, {2, 8, 1, false}, {6, 6, 1, false}, {9, 2, 1, false}, {9, 9, 1, false}};
@@ -98,7 +99,7 @@ QJsonObject restoredGame()
         {"history", QJsonArray{}},
         {"turnTimeout", 30000},
         {"players", QJsonArray{QJsonObject{{"id", SELF}, {"name", "Corvina"}}, QJsonObject{{"id", RIVAL}, {"name", "Brask"}}}},
-        {"state", state},
+        {"state", placing ? QJsonObject{{"currentPlayer", 0}} : state},
     };
 }
 }
@@ -113,7 +114,8 @@ int main(int argc, char* argv[])
                                    QStringLiteral("n"), QStringLiteral("2"));
     const QCommandLineOption wait(QStringLiteral("wait"), QStringLiteral("Milliseconds before the picture."),
                                   QStringLiteral("ms"), QStringLiteral("4000"));
-    parser.addOptions({out, scale, wait});
+    const QCommandLineOption placing(QStringLiteral("placing"), QStringLiteral("Restore the game before the fleet is placed."));
+    parser.addOptions({out, scale, wait, placing});
     parser.addHelpOption();
     parser.process(app);
     const double factor = parser.value(scale).toDouble();
@@ -141,8 +143,9 @@ int main(int argc, char* argv[])
     window.show();
 
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    server.onRequest(QStringLiteral("auth"), [](const QJsonObject&) {
-        return QJsonObject{{"userId", SELF}, {"authToken", "viewer"}, {"game", restoredGame()}};
+    const bool beforePlacing = parser.isSet(placing);
+    server.onRequest(QStringLiteral("auth"), [beforePlacing](const QJsonObject&) {
+        return QJsonObject{{"userId", SELF}, {"authToken", "viewer"}, {"game", restoredGame(beforePlacing)}};
     });
     socket->connectAndAuth(QString(), QStringLiteral("127.0.0.1"), server.tcpPort());
 

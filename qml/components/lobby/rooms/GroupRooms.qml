@@ -6,8 +6,8 @@ import Tidewarden
 PopUpView {
     id: root
 
-    implicitWidth: 580
-    implicitHeight: 430
+    implicitWidth: 560
+    implicitHeight: 400
 
     Keys.onReturnPressed: controller.keyEnter()
     Keys.onEnterPressed: controller.keyEnter()
@@ -29,11 +29,11 @@ PopUpView {
         id: listHalls
         objectName: "listHalls"
         x: 26
-        y: 66
+        y: 62
         width: parent.width - 52
         height: 40
         orientation: ListView.Horizontal
-        spacing: 4
+        spacing: 3
         interactive: contentWidth > width
         model: SHalls.acHalls
         currentIndex: root.controller ? root.controller.selectedHallIndex : -1
@@ -48,9 +48,9 @@ PopUpView {
     Rectangle {
         id: panel
         x: 18
-        y: 104
+        y: 100
         width: parent.width - 36
-        height: 240
+        height: 222
         radius: 14
         color: "#803E8FC4"
         border.color: "#123A56"
@@ -97,7 +97,7 @@ PopUpView {
     Loader {
         id: mainButton
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height - 74
+        y: root.height - 70
         sourceComponent: STables.state === 4 ? cancelButton : createButton
     }
     Component {

@@ -9,7 +9,7 @@ Item {
     property bool selected: false
     signal clicked()
 
-    implicitWidth: Math.max(92, row.implicitWidth + 28)
+    implicitWidth: Math.max(84, row.implicitWidth + 18)
     implicitHeight: 40
 
     SkinPicture {
@@ -34,23 +34,23 @@ Item {
         id: row
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 2
-        spacing: 5
+        spacing: 3
         ArtClip {
             anchors.verticalCenter: parent.verticalCenter
-            width: 20
-            height: 20
+            width: 17
+            height: 17
             className: "MCChipIcon"
         }
         KitLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: tab.hall ? tab.hall.name : ""
-            font.pixelSize: 17
+            font.pixelSize: 16
             preset: tab.selected ? "labelOrange" : "labelBlue"
         }
         ArtClip {
             anchors.verticalCenter: parent.verticalCenter
-            width: 30
-            height: 16
+            width: 27
+            height: 14
             className: "MCVIP"
             visible: tab.hall ? tab.hall.vip : false
         }

@@ -23,8 +23,8 @@ class GroupRooms : public PopUp
     Q_PROPERTY(bool enterDefaultHallOnShow READ enterDefaultHallOnShow WRITE setEnterDefaultHallOnShow NOTIFY enterDefaultHallOnShowChanged)
 public:
     static constexpr int SET_TABLES_GUARD_MS = 10;
-    static constexpr double DESIGN_WIDTH = 580;
-    static constexpr double DESIGN_HEIGHT = 430;
+    static constexpr double DESIGN_WIDTH = 560;
+    static constexpr double DESIGN_HEIGHT = 400;
     static inline const QString RENDERER_LEAVE_TABLE = QStringLiteral("ItemRendererLeaveTable");
     static inline const QString RENDERER_JOIN_TABLE = QStringLiteral("ItemRendererJoinTable");
     static inline const QString RENDERER_INVITE_FRIEND = QStringLiteral("ItemRendererInviteFriendTable");
