@@ -1,5 +1,6 @@
 #include "GOpponentShips.h"
 
+#include "BoardLayer.h"
 #include "Cells.h"
 #include "GCannon.h"
 #include "GCusror.h"
@@ -15,7 +16,6 @@
 #include "logs/SLogs.h"
 #include "platform/EnterFrame.h"
 #include "platform/Random.h"
-#include "platform/Tweens.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/MovieClip.h"
 #include "sockets/SSocketHTTP.h"
@@ -30,36 +30,6 @@ namespace {
 Cells& opponentCells()
 {
     return SGame::getInstance()->opponentCells();
-}
-
-template <class T>
-QList<T*> childrenOf(const QQuickItem* parent)
-{
-    QList<T*> result;
-    for (QQuickItem* child : parent->childItems()) {
-        if (auto* typed = qobject_cast<T*>(child))
-            result.append(typed);
-    }
-    return result;
-}
-
-void removeItem(QQuickItem* item)
-{
-    Tweens::killTweensOf(item);
-    item->setParentItem(nullptr);
-    item->deleteLater();
-}
-
-void fadeOut(QQuickItem* item, int durationMs, const std::function<void()>& done = {})
-{
-    QPointer<QQuickItem> alive(item);
-    Tweens::to(item, item, "opacity", 0.0, durationMs, 0, QEasingCurve::Linear, [alive, done] {
-        if (!alive)
-            return;
-        alive->setVisible(false);
-        if (done)
-            done();
-    });
 }
 }
 
@@ -90,17 +60,17 @@ GOpponentShips::GOpponentShips(QQuickItem* parent)
         setImplicitSize(_mcCellsArea->implicitWidth(), _mcCellsArea->implicitHeight());
     }
     _gShips->setObjectName(QStringLiteral("gShips"));
-    adopt(this, _gShips);
+    BoardLayer::adopt(this, _gShips);
     _mcCrossAndMask = ArtLibrary::getInstance()->create(QStringLiteral("MCCrossAndMask"), this);
     if (_mcCrossAndMask) {
         _mcCrossAndMask->setObjectName(QStringLiteral("mcCrossAndMask"));
         _mcCrossAndMask->setVisible(false);
     }
     _gTargetCells->setObjectName(QStringLiteral("gTargetCells"));
-    adopt(this, _gTargetCells);
+    BoardLayer::adopt(this, _gTargetCells);
     _gCursor->setObjectName(QStringLiteral("gCursor"));
     _gCursor->setVisible(false);
-    adopt(this, _gCursor);
+    BoardLayer::adopt(this, _gCursor);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
     reset();
@@ -109,12 +79,6 @@ GOpponentShips::GOpponentShips(QQuickItem* parent)
 GOpponentShips::~GOpponentShips()
 {
     EnterFrame::get()->unlisten(this);
-}
-
-void GOpponentShips::adopt(QQuickItem* parent, QQuickItem* child)
-{
-    child->setParent(parent);
-    child->setParentItem(parent);
 }
 
 void GOpponentShips::setGCannon(GCannon* cannon)
@@ -145,17 +109,17 @@ QQuickItem* GOpponentShips::mcCross() const
 
 QList<GShot*> GOpponentShips::shots() const
 {
-    return childrenOf<GShot>(_gShips);
+    return BoardLayer::childrenOf<GShot>(_gShips);
 }
 
 QList<GShotHit*> GOpponentShips::shotHits() const
 {
-    return childrenOf<GShotHit>(_gShips);
+    return BoardLayer::childrenOf<GShotHit>(_gShips);
 }
 
 QList<GShip*> GOpponentShips::ships() const
 {
-    return childrenOf<GShip>(_gShips);
+    return BoardLayer::childrenOf<GShip>(_gShips);
 }
 
 void GOpponentShips::itemChange(ItemChange change, const ItemChangeData& value)
@@ -199,32 +163,19 @@ void GOpponentShips::reset()
     if (_gCannon)
         _gCannon->cancelShot();
     opponentCells().clearShips();
-    dropMarkersAndShips();
+    BoardLayer::removeChildren(_gShips);
 }
 
-void GOpponentShips::dropMarkersAndShips()
-{
-    const QList<QQuickItem*> children = _gShips->childItems();
-    for (QQuickItem* child : children)
-        removeItem(child);
-}
-
-// Lower rows in front; in a row, the left ones in front of the right ones.
 void GOpponentShips::updateDepths()
 {
-    QList<QQuickItem*> sorted = _gShips->childItems();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const QQuickItem* a, const QQuickItem* b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() > b->x();
-    });
-    for (qsizetype i = 1; i < sorted.size(); ++i)
-        sorted.at(i)->stackAfter(sorted.at(i - 1));
+    BoardLayer::updateDepths(_gShips);
 }
 
 GShip* GOpponentShips::addShip(int column, int row, int size, bool vertical, bool down)
 {
     auto* ship = new GShip();
     ship->setSizeVertical(size, vertical, down);
-    adopt(_gShips, ship);
+    BoardLayer::adopt(_gShips, ship);
     ship->moveTo(column, row, 0);
     return ship;
 }
@@ -328,14 +279,14 @@ void GOpponentShips::addTargetCell(const ColumnRow& cell)
     if (!highlight)
         return;
     highlight->setPosition(point);
-    fadeOut(highlight, TARGET_FADE_MS, [highlight] { removeItem(highlight); });
+    BoardLayer::fadeOut(highlight, TARGET_FADE_MS, [highlight] { BoardLayer::remove(highlight); });
 }
 
 void GOpponentShips::removeTargetCells()
 {
     const QList<QQuickItem*> highlights = _gTargetCells->childItems();
     for (QQuickItem* highlight : highlights)
-        removeItem(highlight);
+        BoardLayer::remove(highlight);
 }
 
 // The global state, the deploy flag and the cells area are not asked here: holding the turn is
@@ -410,7 +361,7 @@ void GOpponentShips::restore(const SocketEvent& event)
     if (_gCannon)
         _gCannon->cancelShot();
     dMissShots.clear();
-    dropMarkersAndShips();
+    BoardLayer::removeChildren(_gShips);
     const QJsonObject side =
         game.toObject().value(QStringLiteral("state")).toObject().value(QStringLiteral("opponentSide")).toObject();
     // The game model has logged a side it could not take.
@@ -419,7 +370,7 @@ void GOpponentShips::restore(const SocketEvent& event)
         return;
     for (int index = 0; index < Cells::COUNT; ++index) {
         const ColumnRow cell = Cells::getColumnRowByIndex(index);
-        if ((*field)[size_t(index)] == Cells::CELL_MISS && !shotAt(cell)) {
+        if ((*field)[size_t(index)] == Cells::CELL_MISS && !BoardLayer::markerAt<GShot>(_gShips, cell)) {
             addShot(cell, true, false);
         } else if ((*field)[size_t(index)] == Cells::CELL_HIT) {
             addShotHit(cell, true);
@@ -451,7 +402,7 @@ void GOpponentShips::markCell(const ColumnRow& cell, bool quick)
     if (code != Cells::CELL_EMPTY && code != Cells::CELL_MISS)
         return;
     opponentCells().setCell(Cells::CELL_MISS, cell.column, cell.row);
-    GShot* marker = shotAt(cell);
+    GShot* marker = BoardLayer::markerAt<GShot>(_gShips, cell);
     if (!marker)
         marker = addShot(cell, !quick, quick);
     if (!quick)
@@ -477,28 +428,10 @@ void GOpponentShips::markAround(const ShipTriple& ship, bool quick)
 void GOpponentShips::sink(const ShipTriple& ship)
 {
     for (const ColumnRow& deck : ship.decks()) {
-        if (GShotHit* marker = shotHitAt(deck))
-            fadeOut(marker, SUNK_FADE_MS);
+        if (GShotHit* marker = BoardLayer::markerAt<GShotHit>(_gShips, deck))
+            BoardLayer::fadeOut(marker, SUNK_FADE_MS);
     }
     addShip(ship.column, ship.row, ship.size, ship.vertical, true);
-}
-
-GShot* GOpponentShips::shotAt(const ColumnRow& cell) const
-{
-    for (GShot* shot : shots()) {
-        if (shot->columnRow() == cell)
-            return shot;
-    }
-    return nullptr;
-}
-
-GShotHit* GOpponentShips::shotHitAt(const ColumnRow& cell) const
-{
-    for (GShotHit* shot : shotHits()) {
-        if (shot->columnRow() == cell)
-            return shot;
-    }
-    return nullptr;
 }
 
 GShot* GOpponentShips::addShot(const ColumnRow& cell, bool restore, bool quick)
@@ -507,7 +440,7 @@ GShot* GOpponentShips::addShot(const ColumnRow& cell, bool restore, bool quick)
     shot->setRestore(restore);
     shot->setQuick(quick);
     shot->setColumnRow(cell);
-    adopt(_gShips, shot);
+    BoardLayer::adopt(_gShips, shot);
     return shot;
 }
 
@@ -516,7 +449,7 @@ GShotHit* GOpponentShips::addShotHit(const ColumnRow& cell, bool restore)
     auto* shot = new GShotHit();
     shot->setRestore(restore);
     shot->setColumnRow(cell);
-    adopt(_gShips, shot);
+    BoardLayer::adopt(_gShips, shot);
     return shot;
 }
 

@@ -97,16 +97,12 @@ private:
     void onFire(const SocketEvent& event);
     void onShowShips(const SocketEvent& event);
     void restore(const SocketEvent& event);
-    void dropMarkersAndShips();
     void markCell(const ColumnRow& cell, bool quick);
     void markDiagonals(const ColumnRow& cell, bool quick);
     void markAround(const ShipTriple& ship, bool quick);
     void sink(const ShipTriple& ship);
-    GShot* shotAt(const ColumnRow& cell) const;
-    GShotHit* shotHitAt(const ColumnRow& cell) const;
     GShot* addShot(const ColumnRow& cell, bool restore, bool quick);
     GShotHit* addShotHit(const ColumnRow& cell, bool restore);
-    void adopt(QQuickItem* parent, QQuickItem* child);
 
     QPointer<GCannon> _gCannon;
     QPointer<GShips> _ownShips;

@@ -1,5 +1,6 @@
 #include "GShips.h"
 
+#include "BoardLayer.h"
 #include "Cells.h"
 #include "GShip.h"
 #include "GShot.h"
@@ -11,7 +12,6 @@
 #include "logs/SLogs.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "platform/Tweens.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSounds.h"
 #include "sounds/SSoundsGame.h"
@@ -37,17 +37,6 @@ bool covers(const GShip* ship, const ColumnRow& cell)
     if (ship->vertical())
         return ship->column() == cell.column && cell.row >= ship->row() && cell.row < ship->row() + ship->size();
     return ship->row() == cell.row && cell.column >= ship->column() && cell.column < ship->column() + ship->size();
-}
-
-template <class T>
-QList<T*> childrenOf(const QQuickItem* parent)
-{
-    QList<T*> result;
-    for (QQuickItem* child : parent->childItems()) {
-        if (auto* typed = qobject_cast<T*>(child))
-            result.append(typed);
-    }
-    return result;
 }
 }
 
@@ -95,45 +84,30 @@ void GShips::registerListeners()
 
 QList<GShip*> GShips::ships() const
 {
-    return childrenOf<GShip>(this);
+    return BoardLayer::childrenOf<GShip>(this);
 }
 
 QList<GShot*> GShips::shots() const
 {
-    return childrenOf<GShot>(this);
+    return BoardLayer::childrenOf<GShot>(this);
 }
 
 QList<GShotHit*> GShips::shotHits() const
 {
-    return childrenOf<GShotHit>(this);
+    return BoardLayer::childrenOf<GShotHit>(this);
 }
 
 void GShips::park()
 {
     cancelPendingShots();
     ownCells().clearShips();
-    dropChildren();
+    BoardLayer::removeChildren(this);
     for (const Parking& place : parking())
         addDefault(place.column, place.row, place.size, false);
     setIsOnBoard(false);
     setIsOutside(true);
 }
 
-void GShips::dropChildren()
-{
-    const QList<QQuickItem*> children = childItems();
-    for (QQuickItem* child : children) {
-        Tweens::killTweensOf(child);
-        child->setParentItem(nullptr);
-        child->deleteLater();
-    }
-}
-
-void GShips::adopt(QQuickItem* child)
-{
-    child->setParent(this);
-    child->setParentItem(this);
-}
 
 GShip* GShips::addDefault(int column, int row, int size, bool vertical)
 {
@@ -141,7 +115,7 @@ GShip* GShips::addDefault(int column, int row, int size, bool vertical)
     ship->setSizeVertical(size, vertical, false);
     ship->setDefaultColumnRow(column, row);
     ship->setDraggable(true);
-    adopt(ship);
+    BoardLayer::adopt(this, ship);
     ship->moveTo(column, row, PARK_TIME);
     return ship;
 }
@@ -150,7 +124,7 @@ GShip* GShips::addShip(int column, int row, int size, bool vertical, bool down)
 {
     auto* ship = new GShip();
     ship->setSizeVertical(size, vertical, down);
-    adopt(ship);
+    BoardLayer::adopt(this, ship);
     ship->moveTo(column, row, 0);
     return ship;
 }
@@ -172,15 +146,9 @@ void GShips::updateOnOffBoard()
     setIsOutside(hasParkedShip());
 }
 
-// Lower rows in front; in a row, the left ones in front of the right ones.
 void GShips::updateDepths()
 {
-    QList<QQuickItem*> sorted = childItems();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const QQuickItem* a, const QQuickItem* b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() > b->x();
-    });
-    for (qsizetype i = 1; i < sorted.size(); ++i)
-        sorted.at(i)->stackAfter(sorted.at(i - 1));
+    BoardLayer::updateDepths(this);
 }
 
 bool GShips::hasShipOnBoard() const
@@ -350,11 +318,11 @@ void GShips::drawShot(int index)
     const ColumnRow cell = Cells::getColumnRowByIndex(index);
     Cells& cells = ownCells();
     if (isWater(cells.getCell(cell.column, cell.row))) {
-        if (GShot* standing = shotAt(cell))
+        if (GShot* standing = BoardLayer::markerAt<GShot>(this, cell))
             standing->play();
         else
             addShot(cell, false);
-    } else if (!shotHitAt(cell) && !shipCovering(cell, true)) {
+    } else if (!BoardLayer::markerAt<GShotHit>(this, cell) && !shipCovering(cell, true)) {
         addShotHit(cell, false);
         GShip* ship = shipCovering(cell, false);
         if (ship && cells.isShipDown(ship->column(), ship->row(), ship->size(), ship->vertical())) {
@@ -378,32 +346,12 @@ GShip* GShips::shipCovering(const ColumnRow& cell, bool down) const
     return nullptr;
 }
 
-GShot* GShips::shotAt(const ColumnRow& cell) const
-{
-    for (GShot* shot : shots()) {
-        if (shot->columnRow() == cell)
-            return shot;
-    }
-    return nullptr;
-}
-
-GShotHit* GShips::shotHitAt(const ColumnRow& cell) const
-{
-    for (GShotHit* shot : shotHits()) {
-        if (shot->columnRow() == cell)
-            return shot;
-    }
-    return nullptr;
-}
-
 void GShips::sink(GShip* ship)
 {
     const ShipTriple triple{ship->size(), ship->column(), ship->row(), ship->vertical()};
-    Tweens::killTweensOf(ship);
-    ship->setParentItem(nullptr);
-    ship->deleteLater();
+    BoardLayer::remove(ship);
     for (const ColumnRow& deck : triple.decks()) {
-        if (GShotHit* marker = shotHitAt(deck))
+        if (GShotHit* marker = BoardLayer::markerAt<GShotHit>(this, deck))
             fadeShotHit(marker);
     }
     addShip(triple.column, triple.row, triple.size, triple.vertical, true);
@@ -412,21 +360,17 @@ void GShips::sink(GShip* ship)
 
 void GShips::fadeShotHit(GShotHit* marker)
 {
-    Tweens::to(marker, marker, "opacity", 0.0, FADE_MS, 0, QEasingCurve::Linear, [marker] {
-        marker->setVisible(false);
+    BoardLayer::fadeOut(marker, FADE_MS, [marker] {
         marker->stopAnimation();
-        marker->setParentItem(nullptr);
-        marker->deleteLater();
+        BoardLayer::remove(marker);
     });
 }
 
 void GShips::removeShotHitsOn(int column, int row, int size, bool vertical)
 {
     for (const ColumnRow& deck : ShipTriple{size, column, row, vertical}.decks()) {
-        if (GShotHit* marker = shotHitAt(deck)) {
-            marker->setParentItem(nullptr);
-            marker->deleteLater();
-        }
+        if (GShotHit* marker = BoardLayer::markerAt<GShotHit>(this, deck))
+            BoardLayer::remove(marker);
     }
 }
 
@@ -448,7 +392,7 @@ void GShips::markCell(int column, int row)
     if (!Cells::isValidCell(column, row) || !isWater(ownCells().getCell(column, row)))
         return;
     ownCells().setCell(Cells::CELL_MISS, column, row);
-    if (!shotAt({column, row}))
+    if (!BoardLayer::markerAt<GShot>(this, {column, row}))
         addShot({column, row}, true);
 }
 
@@ -457,7 +401,7 @@ GShot* GShips::addShot(const ColumnRow& cell, bool restore)
     auto* shot = new GShot();
     shot->setRestore(restore);
     shot->setColumnRow(cell);
-    adopt(shot);
+    BoardLayer::adopt(this, shot);
     return shot;
 }
 
@@ -466,7 +410,7 @@ GShotHit* GShips::addShotHit(const ColumnRow& cell, bool restore)
     auto* shot = new GShotHit();
     shot->setRestore(restore);
     shot->setColumnRow(cell);
-    adopt(shot);
+    BoardLayer::adopt(this, shot);
     return shot;
 }
 
@@ -478,7 +422,7 @@ void GShips::restore(const SocketEvent& event)
     if (!game.isObject())
         return;
     cancelPendingShots();
-    dropChildren();
+    BoardLayer::removeChildren(this);
     const QJsonValue state = game.toObject().value(QStringLiteral("state"));
     // The game model has applied the own side when it was sound; without one the fleet is parked
     // to be placed.

@@ -76,8 +76,6 @@ private:
 
     void registerListeners();
     void park();
-    void dropChildren();
-    void adopt(QQuickItem* child);
     void placeAt(GShip* ship, int column, int row, bool vertical);
     void onOpponentFire(const SocketEvent& event);
     void drawShot(int index);
@@ -88,8 +86,6 @@ private:
     GShip* shipCovering(const ColumnRow& cell, bool down) const;
     bool hasShipOnBoard() const;
     bool hasParkedShip() const;
-    GShot* shotAt(const ColumnRow& cell) const;
-    GShotHit* shotHitAt(const ColumnRow& cell) const;
     void sink(GShip* ship);
     void fadeShotHit(GShotHit* marker);
     void removeShotHitsOn(int column, int row, int size, bool vertical);

@@ -842,6 +842,28 @@ private slots:
         QCOMPARE(_ships->pendingShots(), 0);
     }
 
+    // A shot at a cell marked next to a hit splashes on its mark instead of adding a second one.
+    void aShotAtAMarkedCellReplaysItsMark()
+    {
+        Random::get()->script({0.0});
+        _ships->deploy();
+        _wire.push("opponentFire", QJsonArray{63});
+        Clock::get()->advance(900);
+        GShot* mark = nullptr;
+        for (GShot* shot : _ships->shots()) {
+            if (shot->columnRow() == ColumnRow{2, 5})
+                mark = shot;
+        }
+        QVERIFY(mark);
+        QVERIFY(!mark->mcShotHit()->isPlaying());
+        _wire.push("opponentFire", QJsonArray{52});
+        QVERIFY(SGame::getInstance()->selfTurn());
+        Clock::get()->advance(900);
+        QCOMPARE(_ships->shots().size(), 4);
+        QCOMPARE(mark->mcShotHit()->currentFrame(), 1);
+        QVERIFY(mark->mcShotHit()->isPlaying());
+    }
+
     void theNextGameDropsWhatIsOnTheWay_data()
     {
         QTest::addColumn<QString>("ending");

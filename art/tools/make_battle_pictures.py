@@ -23,10 +23,8 @@ QML_ART = os.path.join(ROOT, "qml", "art")
 # The client's palette.
 INK = "#123A56"
 DEEP = "#0B4F74"
-SEA = "#1E88C7"
 SKY = "#4FC3F7"
 LIGHT = "#B3E5FC"
-FOAM = "#FFFFFF"
 GOLD = "#FFC530"
 GOLD_DARK = "#E08A1E"
 GOLD_LIGHT = "#FFE89A"
@@ -103,12 +101,6 @@ def ellipse(cx, cy, rx, ry, fill, stroke=INK, width=1.2, extra=""):
 def circle(cx, cy, r, fill, stroke=INK, width=1.2, extra=""):
     stroke_part = f' stroke="{stroke}" stroke-width="{width}"' if stroke else ""
     return f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r:.2f}" fill="{fill}"{stroke_part} {extra}/>'
-
-
-def group(body, transform="", opacity=None):
-    t = f' transform="{transform}"' if transform else ""
-    o = f' opacity="{opacity}"' if opacity is not None else ""
-    return f"<g{t}{o}>{body}</g>"
 
 
 def convex_hull(points):
@@ -298,7 +290,7 @@ def turret(view, u, height_base, facing, colours, ink=INK):
     return out + line(root, muzzle, ink, 2.2) + line(root, muzzle, side, 1)
 
 
-def ship_parts(size, length, beam):
+def ship_parts(size, length):
     """What stands on the deck: (kind, u, parameters), for a ship of `size` decks."""
     L = length
     if size == 1:
@@ -320,10 +312,7 @@ def draw_ship(size, vertical, sunk):
     length = size * cell_long - (5 if size > 1 else 7)
     beam = (12 if vertical else 11) if size == 1 else (17 if vertical else 15)
     margin = (size * cell_long - length) / 2
-    if vertical:
-        view = View(True, margin, DX / 2)
-    else:
-        view = View(False, margin, DY / 2)
+    view = View(vertical, margin, DX / 2 if vertical else DY / 2)
     freeboard = 2.2 if sunk else 4.2
     plan = hull_plan(length, beam)
     if vertical:
@@ -358,14 +347,14 @@ def draw_ship(size, vertical, sunk):
         b = view.point(length * 0.6, -beam / 2 * 0.55 + beam * 0.55 * k / 4, freeboard)
         parts.append(line(a, b, colours["deckLine"], 0.5, 'opacity="0.6"'))
     if sunk:
-        # A crack across the middle and water over the deck.
+        # A crack across the middle.
         a = view.point(length * 0.48, -beam / 2, freeboard)
         m = view.point(length * 0.53, 0, freeboard)
         b = view.point(length * 0.46, beam / 2, freeboard)
         parts.append(f'<path d="M{a[0]:.2f},{a[1]:.2f} L{m[0]:.2f},{m[1]:.2f} L{b[0]:.2f},{b[1]:.2f}" '
                      f'fill="none" stroke="{INK}" stroke-width="1.6" stroke-linejoin="round"/>')
     # What stands on the deck, drawn from the far end to the near one.
-    items = ship_parts(size, length, beam)
+    items = ship_parts(size, length)
     for item in sorted(items, key=lambda item: item[1]):
         kind = item[0]
         if kind == "cabin":

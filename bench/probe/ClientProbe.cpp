@@ -77,6 +77,21 @@ QQuickItem* ClientProbe::findItem(QQuickItem* root, const char* className) const
     return nullptr;
 }
 
+// A clip of the library by its class name; one declared inside a picture by the first named
+// picture it lies in.
+QByteArray ClientProbe::clipName(const QQuickItem* clip)
+{
+    QByteArray path;
+    for (const QQuickItem* item = clip; item; item = item->parentItem()) {
+        const QByteArray name = item->property("className").toByteArray();
+        if (!name.isEmpty())
+            return name + path;
+        if (item->inherits("MovieClip"))
+            path.prepend('/' + (item->objectName().isEmpty() ? QByteArray("clip") : item->objectName().toUtf8()));
+    }
+    return "?" + path;
+}
+
 QByteArray ClientProbe::playingClips() const
 {
     QByteArray names;
@@ -85,7 +100,7 @@ QByteArray ClientProbe::playingClips() const
         QQuickItem* item = pending.takeLast();
         pending += item->childItems();
         if (item->inherits("MovieClip") && item->property("isPlaying").toBool())
-            names += item->property("className").toByteArray() + (item->isVisible() ? "(seen) " : "(hidden) ");
+            names += clipName(item) + (item->isVisible() ? "(seen) " : "(hidden) ");
     }
     return names.isEmpty() ? QByteArray("none") : names.trimmed();
 }

@@ -23,6 +23,7 @@ private:
     QQuickItem* findItem(QQuickItem* root, const char* className) const;
     // The pictures of the art library that are playing, by class name, and whether each is seen.
     QByteArray playingClips() const;
+    static QByteArray clipName(const QQuickItem* clip);
 
     ProcessProbe* _probe;
     bool _ready = false;

@@ -78,7 +78,13 @@ SSocketHTTP::SSocketHTTP()
         close();
     });
     connect(_pollTimer, &Timer::timeout, this, &SSocketHTTP::pingHTTP);
-    connect(_socket, &QTcpSocket::connected, this, [this] { guarded("SSocketHTTP.onConnect", [this] { auth(); }); });
+    connect(_socket, &QTcpSocket::connected, this, [this] {
+        guarded("SSocketHTTP.onConnect", [this] {
+            // Requests are small and each one is waited for: don't let them sit in the send buffer.
+            _socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            auth();
+        });
+    });
     connect(_socket, &QTcpSocket::readyRead, this, [this] { guarded("SSocketHTTP.onData", [this] { onSocketData(); }); });
     connect(_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         guarded("SSocketHTTP.onError", [&] { onSocketError(error); });
