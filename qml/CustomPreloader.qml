@@ -2,6 +2,7 @@ import QtQuick
 import Tidewarden
 
 // The start-up progress screen, centred on the screen over everything else until start-up is done.
+// Its art exists only while it is shown, so its animation stops with it.
 Item {
     id: preloader
     property QtObject controller
@@ -12,17 +13,22 @@ Item {
         anchors.fill: parent
         color: "#0B4F74"
     }
-    ArtClip {
-        id: art
-        className: "MCPreloaderTW"
-        x: preloader.controller ? preloader.controller.artX : 0
-        y: preloader.controller ? preloader.controller.artY : 0
-        scale: preloader.controller ? preloader.controller.artScale : 1
-        transformOrigin: Item.TopLeft
-    }
-    Binding {
-        target: art.movieClip ? art.movieClip.getChildByName("text") : null
-        property: "text"
-        value: preloader.controller ? preloader.controller.text : "0%"
+    Loader {
+        active: preloader.visible
+        sourceComponent: Item {
+            ArtClip {
+                id: art
+                className: "MCPreloaderTW"
+                x: preloader.controller.artX
+                y: preloader.controller.artY
+                scale: preloader.controller.artScale
+                transformOrigin: Item.TopLeft
+            }
+            Binding {
+                target: art.movieClip ? art.movieClip.getChildByName("text") : null
+                property: "text"
+                value: preloader.controller.text
+            }
+        }
     }
 }

@@ -243,8 +243,11 @@ bool GOpponentShips::aimAt(const QPointF& point)
     if (_touchDevice) {
         if (_mcCrossAndMask) {
             _mcCrossAndMask->setVisible(true);
-            if (QQuickItem* cross = mcCross())
+            if (QQuickItem* cross = mcCross()) {
                 cross->setPosition(boardPoint(cell));
+                if (auto* pulse = qobject_cast<MovieClip*>(cross); pulse && !pulse->isPlaying())
+                    pulse->play();
+            }
         }
     } else {
         setCursor(Qt::BlankCursor);
@@ -257,8 +260,12 @@ bool GOpponentShips::aimAt(const QPointF& point)
 
 void GOpponentShips::hideAim()
 {
-    if (_mcCrossAndMask)
+    if (_mcCrossAndMask) {
         _mcCrossAndMask->setVisible(false);
+        // A hidden cross must not keep the frame clock running.
+        if (auto* pulse = qobject_cast<MovieClip*>(mcCross()))
+            pulse->stop();
+    }
     if (_touchDevice) {
         removeTargetCells();
         return;

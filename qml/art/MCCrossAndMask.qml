@@ -13,6 +13,7 @@ MovieClip {
         implicitWidth: 35.5
         implicitHeight: 29.5
         totalFrames: 16
+        autoPlay: false
 
         ArtSvg {
             picture: "battle_cross"

@@ -66,10 +66,13 @@ SLocals::SLocals()
       _listRetry(new Timer(this)),
       _localeRetry(new Timer(this))
 {
+    // One insert for all the defaults: the map rebuilds itself on every insert.
+    QVariantHash defaults;
     for (const auto& [key, text] : LocalsDefaults::texts()) {
         _keys.append(key);
-        _texts->insert(key, text);
+        defaults.insert(key, text);
     }
+    _texts->insert(defaults);
     for (Timer* retry : {_listRetry, _localeRetry}) {
         retry->setSingleShot(true);
         retry->setInterval(RETRY_MS);
