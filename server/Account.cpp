@@ -8,6 +8,20 @@ Account::Account(qint64 userId, const QString& token, const QString& deviceId, q
 {
 }
 
+Account Account::bot(qint64 userId, const QString& name, qint64 money)
+{
+    Account account(userId, QString(), QString(), money);
+    account._name = name;
+    account._bot = true;
+    return account;
+}
+
+void Account::settleGame(qint64 chips)
+{
+    _money += chips;
+    ++_games;
+}
+
 QJsonObject Account::mainPurse() const
 {
     return {{"money", _money}, {"entry_count", _games}};
@@ -15,5 +29,5 @@ QJsonObject Account::mainPurse() const
 
 QJsonObject Account::record() const
 {
-    return {{"id", _userId}, {"name", QString()}, {"avatarUrl", QString()}, {"socialId", QString()}, {"vip", vip()}};
+    return {{"id", _userId}, {"name", _name}, {"avatarUrl", QString()}, {"socialId", QString()}, {"vip", vip()}};
 }

@@ -3,18 +3,23 @@
 #include <QJsonObject>
 #include <QString>
 
-// A player known to the server, whether on line or not: who it is and what it owns.
+// A player known to the server, whether on line or not: who it is and what it owns. A bot is a
+// player of the server's own, with a name and without a token or a session.
 class Account
 {
 public:
     Account(qint64 userId, const QString& token, const QString& deviceId, qint64 money);
+    static Account bot(qint64 userId, const QString& name, qint64 money);
 
     qint64 userId() const { return _userId; }
     QString token() const { return _token; }
     QString deviceId() const { return _deviceId; }
+    bool isBot() const { return _bot; }
     qint64 money() const { return _money; }
     // Nothing on this server sells VIP status yet.
     bool vip() const { return false; }
+    // The chips won (above 0) or lost (below 0) in a game that has ended, which counts as played.
+    void settleGame(qint64 chips);
     // The player's own purse as the "updateMoney" push carries it.
     QJsonObject mainPurse() const;
     // The player as tables and games show it to others. The client names a guest without a name
@@ -25,6 +30,8 @@ private:
     const qint64 _userId;
     const QString _token;
     const QString _deviceId; // empty for a guest
+    QString _name;
+    bool _bot = false;
     qint64 _money;
     int _games = 0;
 };

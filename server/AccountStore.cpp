@@ -13,6 +13,11 @@ Account& AccountStore::createGuest()
     return create(QString());
 }
 
+Account& AccountStore::createBot(const QString& name, qint64 money)
+{
+    return keep(std::make_unique<Account>(Account::bot(freshUserId(), name, money)));
+}
+
 Account& AccountStore::forDevice(const QString& deviceId)
 {
     if (deviceId.isEmpty())
@@ -31,12 +36,16 @@ Account* AccountStore::byToken(const QString& token) const
 
 Account& AccountStore::create(const QString& deviceId)
 {
-    const qint64 userId = freshUserId();
-    auto account = std::make_unique<Account>(userId, freshToken(), deviceId, _startMoney);
-    Account& created = *account;
-    _byUserId.emplace(userId, std::move(account));
+    Account& created = keep(std::make_unique<Account>(freshUserId(), freshToken(), deviceId, _startMoney));
     _byToken.insert(created.token(), &created);
     return created;
+}
+
+Account& AccountStore::keep(std::unique_ptr<Account> account)
+{
+    Account& kept = *account;
+    _byUserId.emplace(kept.userId(), std::move(account));
+    return kept;
 }
 
 qint64 AccountStore::freshUserId() const

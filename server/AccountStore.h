@@ -8,8 +8,9 @@
 #include <memory>
 
 // Every player of the run, by user id, by token and by device id. A new player gets a fresh
-// 7-digit id, a random token of letters and digits and the starting balance. Players are kept
-// in memory only, so they last as long as the server process.
+// 7-digit id, a random token of letters and digits and the starting balance; a bot gets an id
+// and no token, so that nobody can sign in as one. Players are kept in memory only, so they last
+// as long as the server process.
 class AccountStore
 {
 public:
@@ -20,12 +21,14 @@ public:
     explicit AccountStore(qint64 startMoney);
 
     Account& createGuest();
+    Account& createBot(const QString& name, qint64 money);
     // The player of this device, created at its first sign-in.
     Account& forDevice(const QString& deviceId);
     Account* byToken(const QString& token) const;
 
 private:
     Account& create(const QString& deviceId);
+    Account& keep(std::unique_ptr<Account> account);
     qint64 freshUserId() const;
     QString freshToken() const;
 

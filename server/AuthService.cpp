@@ -19,10 +19,12 @@ constexpr qsizetype SOCIAL_DEVICE_LOGIN_PARAMS = 7;
 
 }
 
-AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, Dispatcher& dispatcher)
+AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, Dispatcher& dispatcher,
+                         const QString& notice)
     : _accounts(accounts)
     , _sessions(sessions)
     , _lobby(lobby)
+    , _notice(notice)
 {
     dispatcher.on("auth", [this](Connection& from, const QJsonObject& request) { auth(from, request); });
 }
@@ -72,6 +74,8 @@ void AuthService::signIn(Connection& from, const QJsonValue& id, Account& accoun
     _sessions.announceOnline();
     session.send(Messages::push("updateMoney", QJsonArray{account.mainPurse()}));
     _lobby.signedIn(session);
+    if (!_notice.isEmpty())
+        session.send(Messages::push("notification", QJsonArray{_notice}));
 }
 
 void AuthService::refuse(Connection& from, const QJsonValue& id, int code, const QString& message)

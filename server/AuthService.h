@@ -16,7 +16,7 @@ class SessionRegistry;
 // full list signs in the player of the device it names ("MD" and the device id, last), or a new
 // guest without one. The third param of the full list must be our protocol version. A signed-in
 // player gets the answer, which says where it is (hall, table, game), then the count of players
-// on line, its purse and the halls.
+// on line, its purse and the halls, and the server's notice when there is one.
 class AuthService
 {
 public:
@@ -25,7 +25,8 @@ public:
     static constexpr auto PROTOCOL_VERSION = "2016.02.16";
     static constexpr auto DEVICE_PREFIX = "MD";
 
-    AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, Dispatcher& dispatcher);
+    AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, Dispatcher& dispatcher,
+                const QString& notice);
 
 private:
     void auth(Connection& from, const QJsonObject& request);
@@ -38,4 +39,5 @@ private:
     AccountStore& _accounts;
     SessionRegistry& _sessions;
     LobbyService& _lobby;
+    const QString _notice;
 };

@@ -1,23 +1,32 @@
 #pragma once
 
 #include "Game.h"
+#include "NotificationIds.h"
 
 #include <QHash>
-#include <map>
-#include <memory>
+#include <QObject>
 
 class Account;
 
-// The games in progress, by id and by player; a player plays one game at a time. Game ids count
-// from 1 over the run.
-class GameRegistry
+// The games in progress, by player; a player plays one game at a time, and is free again as
+// soon as its game has ended. Game ids count from 1 over the run.
+class GameRegistry : public QObject
 {
+    Q_OBJECT
 public:
+    explicit GameRegistry(QObject* parent = nullptr);
+
+    // A new game, not begun yet, so that whoever plays in it can listen first.
     Game& start(qint64 bet, int turnTimeoutMs, Account& first, Account& second);
     Game* gameOf(const Account& player) const;
 
+signals:
+    void started(Game* game);
+
 private:
+    void remove(Game* game);
+
     int _lastId = 0;
-    std::map<int, std::unique_ptr<Game>> _games;
+    NotificationIds _notifications;
     QHash<qint64, Game*> _byPlayer;
 };

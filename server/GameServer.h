@@ -2,9 +2,11 @@
 
 #include "AccountStore.h"
 #include "AuthService.h"
+#include "Bots.h"
 #include "ContentDir.h"
 #include "Dispatcher.h"
 #include "GameRegistry.h"
+#include "GameService.h"
 #include "HttpServer.h"
 #include "LobbyService.h"
 #include "PingService.h"
@@ -16,8 +18,9 @@
 
 #include <QObject>
 
-// The whole local server: the players and their sessions, the halls and games, the handlers of
-// the methods, and the two listening ports (the socket protocol; content and polling over HTTP).
+// The whole local server: the players and their sessions, the halls, games and bots, the
+// handlers of the methods, and the two listening ports (the socket protocol; content and polling
+// over HTTP).
 class GameServer : public QObject
 {
     Q_OBJECT
@@ -35,7 +38,9 @@ private:
     SessionRegistry _sessions;
     Dispatcher _dispatcher;
     GameRegistry _games;
+    Bots _bots;
     LobbyService _lobby;
+    GameService _gameService;
     AuthService _auth;
     QuietRequests _quietRequests;
     PingService _pings;

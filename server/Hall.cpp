@@ -41,7 +41,7 @@ Table* Hall::tableOf(qint64 creatorId) const
 
 Table& Hall::open(Account& creator)
 {
-    _tables.push_back(std::make_unique<Table>(creator));
+    _tables.push_back(std::make_unique<Table>(creator, ++_opened));
     return *_tables.back();
 }
 

@@ -44,4 +44,5 @@ private:
     const int _turnTimeoutMs;
     QList<Session*> _members;
     std::vector<std::unique_ptr<Table>> _tables;
+    quint64 _opened = 0;
 };

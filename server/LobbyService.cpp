@@ -1,6 +1,7 @@
 #include "LobbyService.h"
 
 #include "Account.h"
+#include "Bots.h"
 #include "Connection.h"
 #include "Dispatcher.h"
 #include "GameRegistry.h"
@@ -9,16 +10,18 @@
 #include "SessionRegistry.h"
 
 #include <QDebug>
+#include <QTimer>
 
-LobbyService::LobbyService(SessionRegistry& sessions, GameRegistry& games, Dispatcher& dispatcher, QObject* parent)
+LobbyService::LobbyService(GameRegistry& games, Bots& bots, Dispatcher& dispatcher, SessionRegistry& sessions,
+                           int turnTimeoutMs, QObject* parent)
     : QObject(parent)
-    , _sessions(sessions)
     , _games(games)
+    , _bots(bots)
 {
-    _halls.push_back(std::make_unique<Hall>(1, 100, false, TURN_TIMEOUT_MS));
-    _halls.push_back(std::make_unique<Hall>(2, 500, false, TURN_TIMEOUT_MS));
-    _halls.push_back(std::make_unique<Hall>(3, 2000, false, TURN_TIMEOUT_MS));
-    _halls.push_back(std::make_unique<Hall>(4, 10000, true, TURN_TIMEOUT_MS));
+    _halls.push_back(std::make_unique<Hall>(1, 100, false, turnTimeoutMs));
+    _halls.push_back(std::make_unique<Hall>(2, 500, false, turnTimeoutMs));
+    _halls.push_back(std::make_unique<Hall>(3, 2000, false, turnTimeoutMs));
+    _halls.push_back(std::make_unique<Hall>(4, 10000, true, turnTimeoutMs));
     handle(dispatcher, "enterHall", &LobbyService::enterHall);
     handle(dispatcher, "leaveHall", &LobbyService::leaveHall);
     handle(dispatcher, "createTable", &LobbyService::createTable);
@@ -34,7 +37,7 @@ void LobbyService::describePlace(const Session& player, QJsonObject& result) con
     if (const Table* table = ownTable(player))
         result.insert("tableId", table->id());
     if (const Game* game = _games.gameOf(player.account()))
-        result.insert("game", game->toJson());
+        result.insert("game", game->restoreFor(player.account()));
 }
 
 void LobbyService::signedIn(Session& player)
@@ -94,6 +97,7 @@ void LobbyService::createTable(Session& player, const QJsonValue& id, const QJso
     const Table& table = hall->open(player.account());
     answer(player, id, table.id());
     hall->tellTablesToAll();
+    callBot(*hall, table);
 }
 
 // Params: [the creator's user id]. The answer is the table's id, and the game starts for both.
@@ -109,7 +113,10 @@ void LobbyService::joinTable(Session& player, const QJsonValue& id, const QJsonA
     Table* table = hall->tableOf(params.at(0).toInteger());
     if (!table)
         return refuse(player, id, {NOT_FOUND, "No such table"});
-    startGame(*hall, *table, player, id);
+    const qint64 tableId = table->id();
+    Game& game = openGame(*hall, *table, player.account());
+    answer(player, id, tableId);
+    startGame(*hall, game);
 }
 
 // Leaving when no table is open succeeds: the player is at no table, as it asked.
@@ -139,19 +146,39 @@ std::optional<LobbyService::Refusal> LobbyService::refusalToPlay(const Account& 
     return std::nullopt;
 }
 
-void LobbyService::startGame(Hall& hall, Table& table, Session& joiner, const QJsonValue& id)
+// The table may be gone, or be another one of the same player, by the time the bot comes.
+void LobbyService::callBot(Hall& hall, const Table& table)
+{
+    const auto comeIfWaiting = [this, hall = &hall, creatorId = table.id(), serial = table.serial()] {
+        Table* waiting = hall->tableOf(creatorId);
+        if (waiting && waiting->serial() == serial)
+            seatBot(*hall, *waiting);
+    };
+    QTimer::singleShot(_bots.delayMs(), Qt::PreciseTimer, this, comeIfWaiting);
+}
+
+void LobbyService::seatBot(Hall& hall, Table& table)
+{
+    Account& bot = _bots.enlist(hall.bet());
+    Game& game = openGame(hall, table, bot);
+    _bots.seat(bot, game);
+    startGame(hall, game);
+}
+
+// The table closes and its game is made, not begun yet.
+Game& LobbyService::openGame(Hall& hall, Table& table, Account& joiner)
 {
     Account& creator = table.creator();
-    const qint64 tableId = table.id();
     hall.close(table);
-    const Game& game = _games.start(hall.bet(), hall.turnTimeoutMs(), creator, joiner.account());
-    answer(joiner, id, tableId);
-    const QJsonObject start = Messages::push("startGame", QJsonArray{game.toJson()});
-    for (Account* player : game.players())
-        _sessions.sessionOf(*player).send(start);
+    return _games.start(hall.bet(), hall.turnTimeoutMs(), creator, joiner);
+}
+
+void LobbyService::startGame(Hall& hall, Game& game)
+{
+    game.begin();
     hall.tellTablesToAll();
-    qInfo().noquote() << "game" << game.id() << "in hall" << hall.id() << ":" << creator.userId() << "against"
-                      << joiner.account().userId();
+    qInfo().noquote() << "game" << game.id() << "in hall" << hall.id() << ":" << game.players()[0]->userId()
+                      << "against" << game.players()[1]->userId();
 }
 
 void LobbyService::moveTo(Session& player, Hall& hall)

@@ -13,18 +13,21 @@
 #include <vector>
 
 class Account;
+class Bots;
 class Dispatcher;
+class Game;
 class GameRegistry;
 class Session;
 class SessionRegistry;
 
 // The halls and their tables. A signed-in player is told the halls, enters one ("enterHall"),
 // opens a table there ("createTable") or joins another player's ("joinTable"), which starts a
-// game for both ("startGame"). Everyone inside a hall is told its open tables ("setTables") on
-// entering and whenever they change. A player needs the hall's bet, and VIP status for a hall
-// for VIP players only. A player who goes off line leaves its hall and its open table; a game
-// in progress stays. The halls: bets 100, 500, 2000 and 10000, the last for VIP players only,
-// 30 s a turn.
+// game for both ("startGame"); a table that nobody joins within the bots' delay gets a bot.
+// Everyone inside a hall is told its open tables ("setTables") on entering and whenever they
+// change. A player needs the hall's bet, and VIP status for a hall for VIP players only. A
+// player who goes off line leaves its hall and its open table; a game in progress stays. The
+// halls: bets 100, 500, 2000 and 10000, the last for VIP players only, all with the same turn
+// time.
 class LobbyService : public QObject
 {
     Q_OBJECT
@@ -36,9 +39,9 @@ public:
     static constexpr int NOT_ALLOWED = 403;
     // No such hall, or no such table open in the player's hall.
     static constexpr int NOT_FOUND = 404;
-    static constexpr int TURN_TIMEOUT_MS = 30000;
 
-    LobbyService(SessionRegistry& sessions, GameRegistry& games, Dispatcher& dispatcher, QObject* parent = nullptr);
+    LobbyService(GameRegistry& games, Bots& bots, Dispatcher& dispatcher, SessionRegistry& sessions,
+                 int turnTimeoutMs, QObject* parent = nullptr);
 
     // Where the player is, for the sign-in answer: "hallId", "tableId" of its open table and
     // "game", each only when there is one.
@@ -63,7 +66,10 @@ private:
     void wentOffline(Session* player);
 
     std::optional<Refusal> refusalToPlay(const Account& player, const Hall& hall) const;
-    void startGame(Hall& hall, Table& table, Session& joiner, const QJsonValue& id);
+    void callBot(Hall& hall, const Table& table);
+    void seatBot(Hall& hall, Table& table);
+    Game& openGame(Hall& hall, Table& table, Account& joiner);
+    void startGame(Hall& hall, Game& game);
     void moveTo(Session& player, Hall& hall);
     void leave(Session& player);
     static void closeTable(Hall& hall, const Table& table);
@@ -72,8 +78,8 @@ private:
     static void answer(Session& player, const QJsonValue& id, const QJsonValue& result);
     static void refuse(Session& player, const QJsonValue& id, const Refusal& refusal);
 
-    SessionRegistry& _sessions;
     GameRegistry& _games;
+    Bots& _bots;
     std::vector<std::unique_ptr<Hall>> _halls;
     QHash<const Session*, Hall*> _hallOf;
 };

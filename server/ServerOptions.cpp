@@ -1,9 +1,13 @@
 #include "ServerOptions.h"
 
+#include "Game.h"
+
 #include <QCommandLineParser>
 #include <limits>
 
 namespace {
+
+constexpr qint64 INT_MOST = std::numeric_limits<int>::max();
 
 std::optional<quint16> portValue(const QString& text)
 {
@@ -38,7 +42,14 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const QCommandLineOption startMoney("start-money", "Balance of a new player.", "chips", "10000");
     const QCommandLineOption pollTimeoutMs("poll-timeout-ms", "Silence after which a polling player is off line.", "ms",
                                            "30000");
-    parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs});
+    const QCommandLineOption turnMs("turn-ms", "Time of a turn, and of placing the fleet once the opponent has.", "ms",
+                                    "30000");
+    const QCommandLineOption botDelayMs("bot-delay-ms", "Wait of a table alone before a bot joins it.", "ms", "3000");
+    const QCommandLineOption botThinkMs("bot-think-ms", "Think time of a bot before each move.", "ms", "800");
+    const QCommandLineOption seed("seed", "Seed of the bots' random source (default: a new one every run).", "number");
+    const QCommandLineOption notice("notice", "Notice told to every player who signs in.", "text");
+    parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs, turnMs, botDelayMs, botThinkMs,
+                       seed, notice});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -61,9 +72,9 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
         return std::nullopt;
     }
     options.contentDir = parser.value(content);
-    const std::optional<qint64> ping = numberValue(parser.value(pingMs), 1, std::numeric_limits<int>::max());
+    const std::optional<qint64> ping = numberValue(parser.value(pingMs), 1, INT_MOST);
     const std::optional<qint64> money = numberValue(parser.value(startMoney), 0, std::numeric_limits<qint64>::max());
-    const std::optional<qint64> pollTimeout = numberValue(parser.value(pollTimeoutMs), 1, std::numeric_limits<int>::max());
+    const std::optional<qint64> pollTimeout = numberValue(parser.value(pollTimeoutMs), 1, INT_MOST);
     if (!ping || !money || !pollTimeout) {
         error = "wrong --ping-ms, --start-money or --poll-timeout-ms";
         return std::nullopt;
@@ -71,5 +82,23 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     options.pingMs = int(*ping);
     options.startMoney = *money;
     options.pollTimeoutMs = int(*pollTimeout);
+
+    // The placing time is a few turn times, which must fit an int too.
+    const std::optional<qint64> turn = numberValue(parser.value(turnMs), 1, INT_MOST / Game::PLACING_TURNS);
+    const std::optional<qint64> delay = numberValue(parser.value(botDelayMs), 0, INT_MOST);
+    const std::optional<qint64> think = numberValue(parser.value(botThinkMs), 0, INT_MOST);
+    const std::optional<qint64> seedValue = parser.isSet(seed)
+                                                ? numberValue(parser.value(seed), 0, std::numeric_limits<quint32>::max())
+                                                : std::optional<qint64>(0);
+    if (!turn || !delay || !think || !seedValue) {
+        error = "wrong --turn-ms, --bot-delay-ms, --bot-think-ms or --seed";
+        return std::nullopt;
+    }
+    options.turnMs = int(*turn);
+    options.botDelayMs = int(*delay);
+    options.botThinkMs = int(*think);
+    if (parser.isSet(seed))
+        options.seed = quint32(*seedValue);
+    options.notice = parser.value(notice);
     return options;
 }

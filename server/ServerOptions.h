@@ -16,6 +16,14 @@ struct ServerOptions
     qint64 startMoney = 10000;
     // A polling player who sends nothing for this long is off line.
     int pollTimeoutMs = 30000;
+    int turnMs = 30000;
+    // A table that waits alone this long gets a bot, which thinks this long before each move.
+    int botDelayMs = 3000;
+    int botThinkMs = 800;
+    // The bots' random source; none for a new one every run.
+    std::optional<quint32> seed;
+    // Told to every player who signs in; none when empty.
+    QString notice;
 
     // The options of these arguments, or nothing with the reason in `error`.
     static std::optional<ServerOptions> parse(const QStringList& arguments, QString& error);

@@ -14,6 +14,9 @@ SocketClient::SocketClient(QTcpSocket* socket, const Dispatcher& dispatcher, QOb
     , _name(QStringLiteral("tcp %1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort()))
 {
     _socket->setParent(this);
+    // An answer and the pushes after it go out as separate small writes, which must not wait
+    // for the client to acknowledge the first.
+    _socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(_socket, &QTcpSocket::readyRead, this, &SocketClient::read);
     connect(_socket, &QTcpSocket::disconnected, this, &SocketClient::closed);
     qInfo().noquote() << _name << "connected";

@@ -2,8 +2,9 @@
 
 #include "Account.h"
 
-Table::Table(Account& creator)
+Table::Table(Account& creator, quint64 serial)
     : _creator(creator)
+    , _serial(serial)
 {
 }
 
