@@ -50,7 +50,20 @@ Item {
             textFormat: Text.PlainText
             color: "#CDEFFF"
             font.pixelSize: 16
-            text: SLocals.texts.labelReconnection + (layer.controller ? layer.controller.labelDots : "")
+            visible: !layer.enabled
+            text: SLocals.texts.labelReconnection
+        }
+        Text {
+            id: labelDots
+            y: 52
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            color: "#CDEFFF"
+            font.pixelSize: 30
+            font.bold: true
+            visible: layer.enabled
+            text: layer.controller ? layer.controller.labelDots : ""
         }
         BlueReconnectionSkin {
             id: button
