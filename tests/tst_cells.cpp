@@ -1,3 +1,4 @@
+#include "ThrownBy.h"
 #include "Cells.h"
 
 #include <QtTest>
@@ -34,15 +35,6 @@ QSet<int> indexesHolding(const Cells& cells, int code)
     return result;
 }
 
-QString thrownBy(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const std::invalid_argument& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QString();
-}
 }
 
 // The board model: positions, placement on the board and the no-touch rule, the shift search,

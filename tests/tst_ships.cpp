@@ -1,3 +1,4 @@
+#include "ThrownBy.h"
 #include "Cells.h"
 #include "GShip.h"
 #include "GShipN.h"
@@ -63,15 +64,6 @@ Cells& own()
     return SGame::getInstance()->cells();
 }
 
-QString thrownBy(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const std::logic_error& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QString();
-}
 }
 
 // The ship widget and the own fleet: the board geometry, the sixteen pictures, parking, placing by
