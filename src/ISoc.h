@@ -36,6 +36,14 @@ public:
     {
         return true;
     }
+    // Posts the message to the player's wall; false, posting nothing, while the social network
+    // is not started or the message is empty. The outcome of a post that went out is not told.
+    virtual bool wallPost(const QString& /*message*/, const QString& /*image*/ = {},
+                          const QString& /*confirmMessage*/ = {}, const QString& /*link*/ = {},
+                          const QString& /*name*/ = {}, const QString& /*description*/ = {})
+    {
+        return false;
+    }
 
 signals:
     void stateChanged();

@@ -1,9 +1,327 @@
 #include "game/GroupGame.h"
 
+#include "ISoc.h"
+#include "components/CC.h"
+#include "components/popups/SPopUps.h"
+#include "components/shop/SProducts.h"
 #include "game/SGame.h"
+#include "global/JsonValues.h"
+#include "global/Observable.h"
+#include "global/SGlobal.h"
+#include "global/SSocials.h"
+#include "lobby/SLobby.h"
+#include "locals/SLocals.h"
+#include "logs/Guard.h"
+#include "logs/SLogs.h"
+#include "platform/art/ArtLibrary.h"
+#include "sockets/SSocketHTTP.h"
+#include "sounds/SSounds.h"
+#include "tidewarden.h"
+#include "tournament/STournament.h"
+#include "userinfo/UserInfoGorm.h"
+
+#include <QJsonArray>
+
+namespace {
+QString text(const char* key)
+{
+    return SLocals::getInstance()->text(QString::fromLatin1(key));
+}
+
+void playClick()
+{
+    SSounds::getInstance()->play(SSounds::click);
+}
+}
 
 GroupGame::GroupGame(QObject* parent) : ScreenGroup(parent)
 {
     // The opponent board calls up the game model while the screens are built.
     SGame::getInstance();
+    initialize();
+}
+
+int GroupGame::turnSide()
+{
+    const SGame* game = SGame::getInstance();
+    return game->turnPosition() == game->thisUserInfoPosition() ? OWN_SIDE : OPPONENT_SIDE;
+}
+
+void GroupGame::initialize()
+{
+    SSocketHTTP* socket = SSocketHTTP::getInstance();
+    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) { onAuth(event); });
+    socket->addCloseListener(this, [this] { writeTurnTime(SLogs::getInstance()->closeLog()); });
+    registerClockListeners();
+    connect(SGlobal::getInstance(), &SGlobal::stateChanged, this, &GroupGame::onStateChanged);
+    connect(this, &ScreenGroup::visibleChanged, this, &GroupGame::onVisibleChanged);
+    onStateChanged();
+}
+
+// The game model hears the same messages first, so the turn read here is the one it handed on.
+void GroupGame::registerClockListeners()
+{
+    SSocketHTTP* socket = SSocketHTTP::getInstance();
+    socket->addListener(QStringLiteral("startGame"), this, [this](const SocketEvent& event) { onStartGame(event); });
+    socket->addListener(QStringLiteral("startSingleGame"), this, [this](const SocketEvent&) { stopTimers(); });
+    for (const char* method : {"deployShips", "fire", "opponentFire"})
+        socket->addListener(QString::fromLatin1(method), this, [this](const SocketEvent&) { startTimer(turnSide()); });
+    socket->addListener(QStringLiteral("opponentDeployFinished"), this,
+                        [this](const SocketEvent&) { startTimer(OWN_SIDE); });
+    socket->addListener(QStringLiteral("gameResult"), this, [this](const SocketEvent& event) {
+        stopTimersOfGame(event.params.toArray().at(2));
+    }, SSocketHTTP::HIGHEST_PRIORITY);
+    socket->addListener(QStringLiteral("singleGameResult"), this, [this](const SocketEvent& event) {
+        stopTimersOfGame(event.params.toArray().at(1));
+    }, SSocketHTTP::HIGHEST_PRIORITY);
+    socket->addListener(QStringLiteral("notification"), this, [this](const SocketEvent& event) { onNotification(event); });
+}
+
+void GroupGame::onAuth(const SocketEvent& event)
+{
+    const QJsonValue game = event.result.toObject().value(QStringLiteral("game"));
+    if (game.isObject())
+        restoreClocks(game.toObject());
+    writeTurnTime(SLogs::getInstance()->authLog());
+}
+
+// A restored game runs its clocks from the time left in the current turn.
+void GroupGame::restoreClocks(const QJsonObject& game)
+{
+    emptyPopUpsSmall();
+    setTime(JsonValues::toNumber(game.value(QStringLiteral("turnTimeout"))));
+    const QJsonValue state = game.value(QStringLiteral("state"));
+    const double timeLeft = JsonValues::toNumber(state.toObject().value(QStringLiteral("timer")));
+    if (state.isObject() && timeLeft > 0)
+        startTimer(turnSide(), timeLeft);
+    else
+        stopTimers();
+    if (SGame::getInstance()->single())
+        stopTimers();
+}
+
+void GroupGame::onStartGame(const SocketEvent& event)
+{
+    stopTimers();
+    const QJsonObject game = event.params.toArray().at(0).toObject();
+    setTime(JsonValues::toNumber(game.value(QStringLiteral("turnTimeout"))));
+}
+
+void GroupGame::stopTimersOfGame(const QJsonValue& gameId)
+{
+    if (JsonValues::toNumber(gameId) == SGame::getInstance()->id())
+        stopTimers();
+}
+
+void GroupGame::onNotification(const SocketEvent& event)
+{
+    if (JsonValues::toText(event.params.toArray().at(0)) == SLobby::TOURNAMENT_FINISHED
+        && STournament::getInstance()->entered())
+        stopTimers();
+}
+
+void GroupGame::onStateChanged()
+{
+    setVisible(SGlobal::getInstance()->state() == SGlobal::GAME);
+}
+
+void GroupGame::onVisibleChanged()
+{
+    if (visible())
+        emptyPopUpsSmall();
+}
+
+void GroupGame::setTime(double ms)
+{
+    if (_groupTimer)
+        _groupTimer->setTime(ms);
+    if (_groupTimer0)
+        _groupTimer0->setTime(ms);
+    if (_groupTimer1)
+        _groupTimer1->setTime(ms);
+}
+
+void GroupGame::startTimer(int side, double ms)
+{
+    runBar(_groupTimer0, side == OWN_SIDE, ms);
+    runBar(_groupTimer1, side == OPPONENT_SIDE, ms);
+    if (_groupTimer)
+        _groupTimer->start(ms);
+}
+
+void GroupGame::stopTimers()
+{
+    runBar(_groupTimer0, false, 0);
+    runBar(_groupTimer1, false, 0);
+    if (_groupTimer)
+        _groupTimer->stop();
+}
+
+// A bar that does not run is stopped and hidden.
+void GroupGame::runBar(GroupTimer* bar, bool runs, double ms)
+{
+    if (!bar)
+        return;
+    bar->setVisible(runs);
+    if (runs)
+        bar->start(ms);
+    else
+        bar->stop();
+}
+
+// The seconds left, while a game of two players runs.
+void GroupGame::writeTurnTime(QVariantMap& record) const
+{
+    const SGame* game = SGame::getInstance();
+    if (SGlobal::getInstance()->state() != SGlobal::GAME || !_groupTimer || game->training() || game->single())
+        return;
+    record.insert(TURN_TIME, _groupTimer->intTime());
+}
+
+void GroupGame::emptyPopUpsSmall()
+{
+    if (!_groupPopUpsSmall)
+        return;
+    for (QQuickItem* notice : _groupPopUpsSmall->childItems()) {
+        notice->setParentItem(nullptr);
+        notice->deleteLater();
+    }
+}
+
+void GroupGame::startTraining()
+{
+    stopTimers();
+    SGlobal::getInstance()->setState(SGlobal::GAME);
+    SGame* game = SGame::getInstance();
+    game->setTraining(true);
+    game->setSingle(false);
+    if (_groupGameBg)
+        _groupGameBg->update();
+    UserInfoGorm* player = SLobby::getInstance()->userInfo();
+    game->setUserInfo0(player);
+    game->setUserInfo1(nullptr);
+    game->setThisUserInfoPosition(0);
+    game->setTurnPositionUID(0);
+    game->setTurnPositionUID(player->uid());
+    const QString invitation = SLocals::replacePlaceholders(
+        text("popUpTrainingText"), {{QStringLiteral("_gameName"), tidewarden::getInstance()->gameName()}});
+    SPopUps::getInstance()->dialog(CC::GroupPopUp, invitation, {}, {}, text("popUpTrainingTitle"),
+                                   text("buttonStartTraining"));
+}
+
+void GroupGame::clickLeave()
+{
+    guarded("GroupGame.clickLeave", [] {
+        SPopUps::getInstance()->dialog(CC::GroupPopUp, text("popUpLeaveGameText"), &GroupGame::leaveGame, {},
+                                       text("popUpLeaveGameTitle"), text("buttonOk"), text("buttonCancel"),
+                                       ArtLibrary::getInstance()->create(QStringLiteral("McIconLoose")));
+    });
+}
+
+// The server ends the game with its result, which leads back to the lobby; a training game has no
+// server side to tell.
+void GroupGame::leaveGame()
+{
+    if (SGame::getInstance()->training())
+        SGlobal::getInstance()->setState(SGlobal::LOBBY);
+    else
+        SSocketHTTP::getInstance()->call(QStringLiteral("surrender"), QJsonArray());
+}
+
+void GroupGame::clickDeploy()
+{
+    guarded("GroupGame.clickDeploy", [this] {
+        if (_gShips)
+            _gShips->deploy();
+    });
+}
+
+void GroupGame::clickOwnPicture()
+{
+    guarded("GroupGame.clickOwnPicture", [] {
+        playClick();
+        SGlobal::getInstance()->showUserInfo(SLobby::getInstance()->userInfo());
+    });
+}
+
+void GroupGame::clickOpponentPicture()
+{
+    guarded("GroupGame.clickOpponentPicture", [] {
+        playClick();
+        SGlobal::getInstance()->showUserInfo(SGame::getInstance()->userInfoOpponent());
+    });
+}
+
+void GroupGame::openShop(int tab)
+{
+    guarded("GroupGame.openShop", [tab] { SProducts::getInstance()->showShop(tab); });
+}
+
+void GroupGame::clickToggle()
+{
+    guarded("GroupGame.clickToggle", [] { playClick(); });
+}
+
+void GroupGame::clickHelp()
+{
+    guarded("GroupGame.clickHelp", [] {
+        playClick();
+        SSocials::getInstance()->toURL(tidewarden::getInstance()->helpURL());
+    });
+}
+
+void GroupGame::clickFullScreen()
+{
+    guarded("GroupGame.clickFullScreen", [] {
+        playClick();
+        SGlobal::getInstance()->switchFullScreen();
+    });
+}
+
+void GroupGame::handShipsToCountdown()
+{
+    if (_groupTimer)
+        _groupTimer->setGShips(_gShips);
+}
+
+void GroupGame::setGroupGameBg(GroupGameBg* background)
+{
+    setObservable(this, _groupGameBg, QPointer<GroupGameBg>(background), &GroupGame::groupGameBgChanged);
+}
+
+void GroupGame::setGOpponentShips(GOpponentShips* board)
+{
+    setObservable(this, _gOpponentShips, QPointer<GOpponentShips>(board), &GroupGame::gOpponentShipsChanged);
+}
+
+void GroupGame::setGShips(GShips* ships)
+{
+    if (setObservable(this, _gShips, QPointer<GShips>(ships), &GroupGame::gShipsChanged))
+        handShipsToCountdown();
+}
+
+void GroupGame::setGCannon(GCannon* cannon)
+{
+    setObservable(this, _gCannon, QPointer<GCannon>(cannon), &GroupGame::gCannonChanged);
+}
+
+void GroupGame::setGroupTimer(GroupTimerDigits* countdown)
+{
+    if (setObservable(this, _groupTimer, QPointer<GroupTimerDigits>(countdown), &GroupGame::groupTimerChanged))
+        handShipsToCountdown();
+}
+
+void GroupGame::setGroupTimer0(GroupTimer* bar)
+{
+    setObservable(this, _groupTimer0, QPointer<GroupTimer>(bar), &GroupGame::groupTimer0Changed);
+}
+
+void GroupGame::setGroupTimer1(GroupTimer* bar)
+{
+    setObservable(this, _groupTimer1, QPointer<GroupTimer>(bar), &GroupGame::groupTimer1Changed);
+}
+
+void GroupGame::setGroupPopUpsSmall(QQuickItem* area)
+{
+    setObservable(this, _groupPopUpsSmall, QPointer<QQuickItem>(area), &GroupGame::groupPopUpsSmallChanged);
 }

@@ -6,6 +6,7 @@
 #include "SocState.h"
 #include "components/GroupConnection.h"
 #include "components/tops/GroupTops.h"
+#include "connections/servers/SBanners.h"
 #include "crosspromo/GroupCrossPromo.h"
 #include "game/GroupGame.h"
 #include "global/LocalStore.h"
@@ -74,6 +75,7 @@ void GroupMain::callUpServices()
     SProducts::getInstance();
     SGame::getInstance();
     STournament::getInstance();
+    SBanners::getInstance();
     SLogs::getInstance();
 }
 

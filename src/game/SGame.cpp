@@ -1,12 +1,16 @@
 #include "game/SGame.h"
 
+#include "components/popups/SPopUps.h"
+#include "game/GroupGameResult.h"
 #include "global/JsonValues.h"
 #include "global/Observable.h"
 #include "global/SGlobal.h"
 #include "lobby/SLobby.h"
 #include "logs/SLogs.h"
+#include "notifications/SNotifications.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSounds.h"
+#include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
 
 #include <QJsonArray>
@@ -84,6 +88,7 @@ void SGame::registerListeners()
     socket->addListener(QStringLiteral("fire"), this, [this](const SocketEvent& event) { onFire(event); }, first);
     socket->addListener(QStringLiteral("opponentFire"), this, [this](const SocketEvent& event) { onOpponentFire(event); }, first);
     socket->addListener(QStringLiteral("startTournamentGame"), this, [this](const SocketEvent&) { setState(0); }, first);
+    socket->addListener(QStringLiteral("gameResult"), this, [this](const SocketEvent& event) { onGameResult(event); }, first);
 }
 
 void SGame::onStartGame(const SocketEvent& event)
@@ -158,6 +163,51 @@ void SGame::onOpponentFire(const SocketEvent& event)
         _cells.setCell(Cells::CELL_MISS, cell.column, cell.row);
     else if (code == Cells::CELL_SHIP)
         _cells.setCell(Cells::CELL_HIT, cell.column, cell.row);
+}
+
+// Every result is shown once, also of another game than this one; only this game's turn ends.
+void SGame::onGameResult(const SocketEvent& event)
+{
+    const QJsonArray params = event.params.toArray();
+    if (!SNotifications::getInstance()->show(JsonValues::toInt(params.at(0))))
+        return;
+    const int gameId = JsonValues::toInt(params.at(2));
+    if (gameId == _id) {
+        setTurnPositionUID(0);
+        pushPopUpBeforeGameResult();
+    }
+    const QJsonObject first = params.at(3).toObject();
+    const QJsonObject second = params.at(4).toObject();
+    const bool firstIsOwn = JsonValues::toNumber(first.value(QStringLiteral("id"))) == ownUid();
+    auto* popUp = new GroupGameResult();
+    popUp->setNotificationId(JsonValues::toInt(params.at(0)));
+    popUp->setGameId(gameId);
+    popUp->setRecords(firstIsOwn ? second : first, firstIsOwn ? first : second);
+    SPopUps::getInstance()->push(popUp);
+    submitScore(popUp->points1());
+}
+
+// A web profile gives a pop-up to show before the result, where its host page is there to show it.
+void SGame::pushPopUpBeforeGameResult()
+{
+    tidewarden* profile = tidewarden::getInstance();
+    const QString hook = QStringLiteral("popUpBeforeGameResult");
+    if (SGlobal::getInstance()->state() != SGlobal::GAME || !profile->hasMember(hook))
+        return;
+    if (QObject* popUp = profile->callMember(hook).value<QObject*>())
+        SPopUps::getInstance()->push(popUp);
+}
+
+// Web profiles hand the host page's score board the player's points.
+void SGame::submitScore(int points)
+{
+    tidewarden* profile = tidewarden::getInstance();
+    const QString hook = QStringLiteral("quillan");
+    if (!profile->hasMember(hook))
+        return;
+    const QObject* quillan = profile->callMember(hook).value<QObject*>();
+    if (QObject* score = quillan ? quillan->property("score").value<QObject*>() : nullptr)
+        QMetaObject::invokeMethod(score, "submit", Q_ARG(int, points));
 }
 
 void SGame::restore(const SocketEvent& event)

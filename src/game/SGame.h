@@ -114,6 +114,9 @@ private:
     void onOpponentDeployFinished();
     void onFire(const SocketEvent& event);
     void onOpponentFire(const SocketEvent& event);
+    void onGameResult(const SocketEvent& event);
+    void pushPopUpBeforeGameResult();
+    void submitScore(int points);
     void restore(const SocketEvent& event);
     void restoreSingle();
     void restoreSides(const QJsonObject& saved);

@@ -25,3 +25,11 @@ bool SocUnavailable::toURL(const QString& url, const QString&)
 {
     return QDesktopServices::openUrl(QUrl(url));
 }
+
+// Never started, so nothing is posted.
+bool SocUnavailable::wallPost(const QString& message, const QString& image, const QString& confirmMessage,
+                              const QString& link, const QString& name, const QString& description)
+{
+    _lastWallPost = WallPost{message, image, confirmMessage, link, name, description};
+    return false;
+}

@@ -2,12 +2,26 @@
 
 #include "ISoc.h"
 
+#include <optional>
+
 // The social layer of a device without the social network's extension: never started, so the
-// player plays as a guest. Opening an address still works.
+// player plays as a guest. Opening an address still works. A wall post goes nowhere; the last
+// one asked for is kept, so that it can be looked at.
 class SocUnavailable : public ISoc
 {
     Q_OBJECT
 public:
+    struct WallPost
+    {
+        QString message;
+        QString image;
+        QString confirmMessage;
+        QString link;
+        QString name;
+        QString description;
+        bool operator==(const WallPost&) const = default;
+    };
+
     static SocUnavailable* getInstance();
 
     int state() const override;
@@ -20,8 +34,14 @@ public:
     QString uidReferrer() const override { return {}; }
     QStringList arAppUsersFriends() const override { return {}; }
     bool toURL(const QString& url, const QString& window) override;
+    bool wallPost(const QString& message, const QString& image, const QString& confirmMessage, const QString& link,
+                  const QString& name, const QString& description) override;
+    const std::optional<WallPost>& lastWallPost() const { return _lastWallPost; }
+    void forgetWallPost() { _lastWallPost.reset(); }
 
 private:
     SocUnavailable() = default;
     void abandonLogin();
+
+    std::optional<WallPost> _lastWallPost;
 };
