@@ -5,6 +5,7 @@
 #include "Dispatcher.h"
 #include "LobbyService.h"
 #include "Messages.h"
+#include "MissedResults.h"
 #include "Session.h"
 #include "SessionRegistry.h"
 
@@ -19,11 +20,12 @@ constexpr qsizetype SOCIAL_DEVICE_LOGIN_PARAMS = 7;
 
 }
 
-AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, Dispatcher& dispatcher,
-                         const QString& notice)
+AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, MissedResults& missed,
+                         Dispatcher& dispatcher, const QString& notice)
     : _accounts(accounts)
     , _sessions(sessions)
     , _lobby(lobby)
+    , _missed(missed)
     , _notice(notice)
 {
     dispatcher.on("auth", [this](Connection& from, const QJsonObject& request) { auth(from, request); });
@@ -74,6 +76,8 @@ void AuthService::signIn(Connection& from, const QJsonValue& id, Account& accoun
     _sessions.announceOnline();
     session.send(Messages::push("updateMoney", QJsonArray{account.mainPurse()}));
     _lobby.signedIn(session);
+    for (const QJsonObject& result : _missed.take(account))
+        session.send(result);
     if (!_notice.isEmpty())
         session.send(Messages::push("notification", QJsonArray{_notice}));
 }

@@ -9,6 +9,7 @@
 #include "GameService.h"
 #include "HttpServer.h"
 #include "LobbyService.h"
+#include "MissedResults.h"
 #include "PingService.h"
 #include "PollingEndpoint.h"
 #include "QuietRequests.h"
@@ -38,6 +39,7 @@ private:
     SessionRegistry _sessions;
     Dispatcher _dispatcher;
     GameRegistry _games;
+    MissedResults _missedResults;
     Bots _bots;
     LobbyService _lobby;
     GameService _gameService;

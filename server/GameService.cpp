@@ -6,13 +6,16 @@
 #include "Game.h"
 #include "GameRegistry.h"
 #include "Messages.h"
+#include "MissedResults.h"
 #include "Session.h"
 #include "SessionRegistry.h"
 
-GameService::GameService(SessionRegistry& sessions, GameRegistry& games, Dispatcher& dispatcher, QObject* parent)
+GameService::GameService(SessionRegistry& sessions, GameRegistry& games, MissedResults& missed, Dispatcher& dispatcher,
+                         QObject* parent)
     : QObject(parent)
     , _sessions(sessions)
     , _games(games)
+    , _missed(missed)
 {
     handle(dispatcher, "deployShips", &Game::deployShips);
     handle(dispatcher, "fire", &Game::fire);
@@ -41,6 +44,11 @@ void GameService::follow(Game* game)
 
 void GameService::deliver(Account* player, const QJsonObject& message)
 {
-    if (!player->isBot())
-        _sessions.sessionOf(*player).send(message);
+    if (player->isBot())
+        return;
+    Session& session = _sessions.sessionOf(*player);
+    if (!session.online() && message.value("method").toString() == "gameResult")
+        _missed.keep(*player, message);
+    else
+        session.send(message);
 }

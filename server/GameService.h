@@ -10,12 +10,14 @@ class Account;
 class Dispatcher;
 class Game;
 class GameRegistry;
+class MissedResults;
 class Session;
 class SessionRegistry;
 
 // The requests of a game's players ("deployShips", "fire", "surrender"), handed to the game of
-// the player who asks, and what the games tell their players, handed to their sessions. A bot
-// hears its game itself.
+// the player who asks, and what the games tell their players, handed to their sessions; the
+// result of a game for a player off line waits for its next sign-in. A bot hears its game
+// itself.
 class GameService : public QObject
 {
     Q_OBJECT
@@ -23,7 +25,8 @@ public:
     // Not signed in, or in no game.
     static constexpr int NOT_ALLOWED = 403;
 
-    GameService(SessionRegistry& sessions, GameRegistry& games, Dispatcher& dispatcher, QObject* parent = nullptr);
+    GameService(SessionRegistry& sessions, GameRegistry& games, MissedResults& missed, Dispatcher& dispatcher,
+                QObject* parent = nullptr);
 
 private:
     using Handler = void (Game::*)(const Account& from, const QJsonValue& id, const QJsonArray& params);
@@ -34,4 +37,5 @@ private:
 
     SessionRegistry& _sessions;
     GameRegistry& _games;
+    MissedResults& _missed;
 };

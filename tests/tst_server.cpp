@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "Cells.h"
+#include "LocalServerProcess.h"
 #include "ShipTriple.h"
 
 namespace {
@@ -705,39 +706,6 @@ private:
     QList<QJsonObject> _received;
 };
 
-// A server process of its own, on free ports, for tests that need to know everyone on line.
-class ServerProcess
-{
-public:
-    ~ServerProcess() { stop(); }
-
-    bool start(const QStringList& arguments)
-    {
-        _process.start(qEnvironmentVariable("TW_SERVER"), arguments);
-        if (!_process.waitForStarted(5000) || !QTest::qWaitFor([this] { return _process.canReadLine(); }, 5000))
-            return false;
-        const QList<QByteArray> ports = _process.readLine().trimmed().split(' ');
-        if (ports.size() != 3 || ports[0] != "ports")
-            return false;
-        _tcpPort = ports[1].toUShort();
-        _httpPort = ports[2].toUShort();
-        return _tcpPort > 0 && _httpPort > 0;
-    }
-    void stop()
-    {
-        _process.kill();
-        _process.waitForFinished(3000);
-    }
-    quint16 tcpPort() const { return _tcpPort; }
-    quint16 httpPort() const { return _httpPort; }
-    QByteArray readLog() { return _process.readAllStandardError(); }
-
-private:
-    QProcess _process;
-    quint16 _tcpPort = 0;
-    quint16 _httpPort = 0;
-};
-
 }
 
 class TestServer : public QObject
@@ -812,6 +780,8 @@ private slots:
     void surrenderLosesTheGame();
     void signInRestoresTheGame_data();
     void signInRestoresTheGame();
+    void resultMissedOffLineFollowsTheSignIn_data();
+    void resultMissedOffLineFollowsTheSignIn();
     void botJoinsALonelyTable_data();
     void botJoinsALonelyTable();
     void gameAgainstTheBotIsJudged_data();
@@ -827,7 +797,7 @@ private:
 
     QTemporaryDir _dir;
     QString _content;
-    ServerProcess _server;
+    LocalServerProcess _server;
     QNetworkAccessManager _network;
 };
 
@@ -862,7 +832,7 @@ void TestServer::cleanupTestCase()
 // No bot joins a table unless a test asks for one; options given again in `extra` win.
 QStringList TestServer::serverArguments(const QStringList& extra) const
 {
-    return QStringList{"--port", "0", "--http-port", "0", "--content", _content, "--bind", "127.0.0.1", "--bot-delay-ms", "600000"}
+    return QStringList{"--content", _content, "--bind", "127.0.0.1", "--bot-delay-ms", "600000"}
          + extra;
 }
 
@@ -1125,7 +1095,7 @@ void TestServer::signInPushesCountPurseAndHalls()
     QFETCH(bool, overHttp);
     QFETCH(qint64, money);
     QFETCH(int, turnMs);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments(options)));
     ProtocolClient client(server.tcpPort());
     QVERIFY(client.connected());
@@ -1148,7 +1118,7 @@ void TestServer::signInPushesCountPurseAndHalls()
 
 void TestServer::onlineCountFollowsSockets()
 {
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     ProtocolClient first(server.tcpPort());
     ProtocolClient device(server.tcpPort());
@@ -1182,7 +1152,7 @@ void TestServer::onlineCountFollowsSockets()
 
 void TestServer::refusedAuthSignsTheSocketOut()
 {
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     ProtocolClient first(server.tcpPort());
     ProtocolClient second(server.tcpPort());
@@ -1203,7 +1173,7 @@ void TestServer::refusedAuthSignsTheSocketOut()
 
 void TestServer::onlineCountFollowsPolling()
 {
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments({"--poll-timeout-ms", "1000"})));
     const QList<QJsonObject> signedIn = post(server.httpPort(), QString(), text(guestAuth(1)));
     QCOMPARE(texts(signedIn.mid(1, 1)), text(onlineUsers(1)));
@@ -1233,7 +1203,7 @@ void TestServer::onlineCountFollowsPolling()
 
 void TestServer::pingsGoToSignedInSockets()
 {
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments({"--ping-ms", "100"})));
     const QString pollingToken =
         post(server.httpPort(), QString(), text(guestAuth(1))).value(0).value("result")["authToken"].toString();
@@ -1350,7 +1320,7 @@ QList<QJsonObject> TestServer::post(quint16 port, const QString& token, const QB
 // waiting is empty.
 void TestServer::pollingAuthAndPolls()
 {
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     const QList<QJsonObject> answers = post(server.httpPort(), QString(), text(guestAuth(1)));
     QCOMPARE(answers.size(), 4);
@@ -1463,7 +1433,7 @@ void TestServer::enterHallFollowsTheBalanceRules()
     QFETCH(int, fromHall);
     QFETCH(QJsonArray, params);
     QFETCH(int, code);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments({"--start-money", startMoney})));
     ProtocolClient player(server.tcpPort());
     QVERIFY(player.connected());
@@ -1530,7 +1500,7 @@ void TestServer::joinedTableStartsTheGame()
 {
     QFETCH(int, hallId);
     QFETCH(int, bet);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     TwoPlayers players(server.tcpPort());
     QVERIFY(players.signIn());
@@ -1567,7 +1537,7 @@ void TestServer::gameHoldsItsPlayers()
     QFETCH(bool, creator);
     QFETCH(QString, method);
     QFETCH(QJsonArray, params);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     TwoPlayers players(server.tcpPort());
     QVERIFY(players.enterCheapestHall());
@@ -1600,7 +1570,7 @@ void TestServer::ownTableHoldsThePlayer()
     QFETCH(QString, method);
     QFETCH(QJsonArray, params);
     QFETCH(QString, answered);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     TwoPlayers players(server.tcpPort());
     QVERIFY(players.enterCheapestHall());
@@ -1639,7 +1609,7 @@ void TestServer::joinTableNeedsAnOpenTable()
     QFETCH(int, hallOfA);
     QFETCH(bool, aOpens);
     QFETCH(QString, target);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     TwoPlayers players(server.tcpPort());
     QVERIFY(players.signIn());
@@ -1678,7 +1648,7 @@ void TestServer::leavingTellsTheHall()
 {
     QFETCH(QString, method);
     QFETCH(bool, staysInTheHall);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     TwoPlayers players(server.tcpPort());
     QVERIFY(players.enterCheapestHall());
@@ -1709,7 +1679,7 @@ void TestServer::goingOffLineRemovesTheTable_data()
 void TestServer::goingOffLineRemovesTheTable()
 {
     QFETCH(bool, polling);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments({"--poll-timeout-ms", "300"})));
     ProtocolClient b(server.tcpPort());
     QVERIFY(b.connected());
@@ -1762,7 +1732,7 @@ void TestServer::signInAgainTellsThePlace_data()
 void TestServer::signInAgainTellsThePlace()
 {
     QFETCH(QString, place);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     TwoPlayers players(server.tcpPort());
     QVERIFY(players.enterCheapestHall());
@@ -1845,7 +1815,7 @@ void TestServer::gameRequestsNeedAGame()
 {
     QFETCH(QString, method);
     QFETCH(QJsonArray, params);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     TwoPlayers players(server.tcpPort());
     QVERIFY(players.enterCheapestHall());
@@ -1899,7 +1869,7 @@ void TestServer::deployShipsChecksTheFleet()
 {
     QFETCH(QJsonArray, params);
     QFETCH(bool, accepted);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     Battle battle(server.tcpPort());
     QVERIFY(battle.start());
@@ -1924,7 +1894,7 @@ void TestServer::deployShipsChecksTheFleet()
 // sinks, the other player each shot. Water beside a sunk ship is a shot like any other.
 void TestServer::shotsAreJudged()
 {
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     Battle battle(server.tcpPort());
     QVERIFY(battle.start());
@@ -1966,7 +1936,7 @@ void TestServer::wrongShotsAreRefused()
     QFETCH(QStringList, before);
     QFETCH(QJsonArray, params);
     QFETCH(int, code);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     Battle battle(server.tcpPort());
     QVERIFY(battle.start());
@@ -1989,7 +1959,7 @@ void TestServer::wrongShotsAreRefused()
 // (all of it), and both are free to play again.
 void TestServer::sinkingTheFleetWinsTheGame()
 {
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     Battle battle(server.tcpPort());
     QVERIFY(battle.start());
@@ -2035,7 +2005,7 @@ void TestServer::timeOutLosesTheGame()
     QFETCH(QStringList, before);
     QFETCH(QString, loser);
     const int turnMs = 300;
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments({"--turn-ms", QString::number(turnMs)})));
     Battle battle(server.tcpPort());
     // Started before each move is sent, so never later than the server's clock.
@@ -2085,7 +2055,7 @@ void TestServer::surrenderLosesTheGame()
     QFETCH(QStringList, before);
     QFETCH(QString, quitter);
     const qint64 bet = hallId == 1 ? 100 : 2000;
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     Battle battle(server.tcpPort());
     QVERIFY(battle.start(hallId));
@@ -2130,7 +2100,7 @@ void TestServer::signInRestoresTheGame()
 {
     QFETCH(bool, overHttp);
     QFETCH(bool, shooting);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments()));
     Battle battle(server.tcpPort());
     QVERIFY(battle.start());
@@ -2195,6 +2165,59 @@ void TestServer::signInRestoresTheGame()
     }
 }
 
+void TestServer::resultMissedOffLineFollowsTheSignIn_data()
+{
+    QTest::addColumn<bool>("overHttp");
+    QTest::addColumn<QStringList>("before");
+
+    QTest::newRow("back on a socket, after a few shots") << false << QStringList{"A0", "A10", "A40", "B43"};
+    QTest::newRow("back polling, before any shot") << true << QStringList{};
+}
+
+// A loses its connection in the middle of the game, and B gives up before A is back: A is told
+// the result right after its next sign-in, once, and is in no game any more.
+void TestServer::resultMissedOffLineFollowsTheSignIn()
+{
+    QFETCH(bool, overHttp);
+    QFETCH(QStringList, before);
+    LocalServerProcess server;
+    QVERIFY(server.start(serverArguments()));
+    Battle battle(server.tcpPort());
+    QVERIFY(battle.start());
+    QVERIFY(battle.placeA());
+    QVERIFY(battle.placeB());
+    QCOMPARE(battle.shoot(before, 10), QByteArray());
+
+    battle.a.close();
+    QCOMPARE(texts(battle.b.read(1)), text(onlineUsers(1)));
+    const QList<QJsonObject> gaveUp = battle.b.ask(call("surrender", {}, 30), 4);
+    const int notificationId = notificationIdOf(gaveUp);
+    QCOMPARE(texts(gaveUp), texts(QList<QJsonObject>{answer(30, true)} + battle.ending(false, "B", 100, notificationId)));
+
+    std::unique_ptr<Wire> aAgain;
+    if (overHttp) {
+        aAgain = std::make_unique<PollingClient>(server.httpPort());
+    } else {
+        auto socket = std::make_unique<ProtocolClient>(server.tcpPort());
+        QVERIFY(socket->connected());
+        aAgain = std::move(socket);
+    }
+    QList<QJsonObject> back = aAgain->signIn(tokenAuth(battle.aToken, 40));
+    back += aAgain->read(1);
+    QVERIFY(!back.value(0)["result"].toObject().contains("game"));
+    QJsonObject missed;
+    for (const QJsonObject& message : battle.ending(true, "B", 100, notificationId))
+        if (message["method"] == "gameResult")
+            missed = message;
+    QCOMPARE(texts(back.mid(1)), texts({onlineUsers(2), mainPurse(10100, 1), halls(), missed}));
+
+    PollingClient aThird(server.httpPort());
+    QCOMPARE(texts(aThird.signIn(tokenAuth(battle.aToken, 50)).mid(1)), texts({onlineUsers(2), mainPurse(10100, 1), halls()}));
+    const QList<QJsonObject> next = aThird.ask(call("leaveHall", {}, 51), 1);
+    QCOMPARE(next.value(0)["id"].toInt(), 51);
+    QCOMPARE(errorCode(next.value(0)), 401);
+}
+
 void TestServer::botJoinsALonelyTable_data()
 {
     QTest::addColumn<QString>("meanwhile");
@@ -2211,7 +2234,7 @@ void TestServer::botJoinsALonelyTable()
     QFETCH(QString, meanwhile);
     const int delayMs = 300;
     const int thinkMs = 200;
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(
         serverArguments({"--bot-delay-ms", QString::number(delayMs), "--bot-think-ms", QString::number(thinkMs)})));
     TwoPlayers players(server.tcpPort());
@@ -2268,7 +2291,7 @@ void TestServer::gameAgainstTheBotIsJudged()
 {
     QFETCH(bool, overHttp);
     QFETCH(QString, seed);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments({"--bot-delay-ms", "0", "--bot-think-ms", "0", "--seed", seed})));
     std::unique_ptr<Wire> me;
     if (overHttp) {
@@ -2329,7 +2352,7 @@ void TestServer::gameAgainstTheBotIsJudged()
 void TestServer::botGamesReplayWithTheirSeed()
 {
     const auto play = [this](const QString& seed) {
-        ServerProcess server;
+        LocalServerProcess server;
         if (!server.start(serverArguments({"--bot-delay-ms", "0", "--bot-think-ms", "0", "--seed", seed})))
             return BotGame{.failure = "no server"};
         ProtocolClient me(server.tcpPort());
@@ -2362,7 +2385,7 @@ void TestServer::noticeFollowsEachSignIn()
 {
     QFETCH(bool, overHttp);
     QFETCH(QString, notice);
-    ServerProcess server;
+    LocalServerProcess server;
     QVERIFY(server.start(serverArguments({"--notice", notice})));
     ProtocolClient client(server.tcpPort());
     QVERIFY(client.connected());

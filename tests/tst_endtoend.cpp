@@ -1,0 +1,548 @@
+// Whole games against the real local server, each scenario in a process of its own (the client is
+// made of singletons): a second client is this executable again, run with the name of its part.
+// ctest-separate: gameOverTheSocket gameOverHttpPolling gameThroughACutSocket gameEndedWhileAwayIsToldOnReturn serverRestartForgetsTheGame twoClientsPlayEachOther
+
+#include "BattleRecord.h"
+#include "Cells.h"
+#include "GOpponentShips.h"
+#include "GShip.h"
+#include "GShips.h"
+#include "LocalServerProcess.h"
+#include "PlayingClient.h"
+#include "ShotPlanner.h"
+#include "TcpRelay.h"
+#include "components/lobby/rooms/GroupRooms.h"
+#include "components/popups/SPopUps.h"
+#include "game/GroupGameResult.h"
+#include "game/SGame.h"
+#include "global/SGlobal.h"
+#include "lobby/SHalls.h"
+#include "lobby/STables.h"
+#include "platform/Random.h"
+#include "sockets/SSocketHTTP.h"
+#include "tidewarden.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+
+namespace {
+constexpr double START_MONEY = 10000;
+constexpr double CHEAPEST_BET = 100;
+
+// A bot that comes at once and thinks for no time, and pings often enough for the client's
+// watchdog, whose clock runs faster than the server's.
+const QStringList QUICK_BOT{"--bot-delay-ms", "100", "--bot-think-ms", "1", "--seed", "7", "--ping-ms", "500"};
+const QStringList NO_BOT{"--bot-delay-ms", "600000", "--ping-ms", "500"};
+
+// What the second client tells the first on its output, one line each.
+const QByteArray FLEET_LINE = "e2e fleet:";
+const QByteArray OWN_BOARD_LINE = "e2e own board:";
+const QByteArray OPPONENT_BOARD_LINE = "e2e opponent board:";
+const char* const TCP_PORT_VARIABLE = "TW_E2E_TCP_PORT";
+const char* const HTTP_PORT_VARIABLE = "TW_E2E_HTTP_PORT";
+const char* const TABLE_VARIABLE = "TW_E2E_TABLE";
+
+SGame* game()
+{
+    return SGame::getInstance();
+}
+
+int codeAt(const Cells& board, int index)
+{
+    return board.arShips()[size_t(index)];
+}
+
+bool allShot(const QList<int>& cells, const QList<int>& shots)
+{
+    return !cells.isEmpty() && std::all_of(cells.begin(), cells.end(), [&](int cell) { return shots.contains(cell); });
+}
+
+QList<int> hitCells(const QMap<int, int>& shots)
+{
+    QList<int> cells;
+    for (auto shot = shots.begin(); shot != shots.end(); ++shot) {
+        if (shot.value() == Cells::CELL_HIT)
+            cells.append(shot.key());
+    }
+    return cells;
+}
+
+QByteArray boardLine(const QByteArray& name, const Cells& board)
+{
+    QByteArrayList codes;
+    for (const int code : board.arShips())
+        codes.append(QByteArray::number(code));
+    return name + ' ' + codes.join(' ');
+}
+
+// The numbers on the complete lines that begin with the name.
+QList<int> numbersAfter(const QByteArray& output, const QByteArray& name)
+{
+    QList<int> numbers;
+    for (const QByteArray& line : output.left(output.lastIndexOf('\n') + 1).split('\n')) {
+        if (!line.startsWith(name))
+            continue;
+        for (const QByteArray& word : line.mid(name.size()).simplified().split(' '))
+            numbers.append(word.toInt());
+    }
+    return numbers;
+}
+
+void tell(const QByteArray& line)
+{
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+
+int fleetCells()
+{
+    int cells = 0;
+    for (const GShips::Parking& ship : GShips::parking())
+        cells += ship.size;
+    return cells;
+}
+
+// The status that the game-over pop-up shows for the player's and the opponent's status values.
+QString outcomeOf(int own, int opponent)
+{
+    return own > opponent ? QStringLiteral("win") : own < opponent ? QStringLiteral("lost") : QStringLiteral("duce");
+}
+}
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServerProcess _server;
+    PlayingClient _client;
+
+    const BattleRecord& record() const { return _client.record(); }
+
+    void startServer(const QStringList& options)
+    {
+        QVERIFY2(_server.start(options), qPrintable(_server.error()));
+    }
+
+    // Signed in, in the cheapest hall, at an own table.
+    void openTable(quint16 tcpPort)
+    {
+        if (QTest::currentTestFailed())
+            return;
+        _client.start(PlayingClient::settingsFor(_server.httpPort(), tcpPort));
+        QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
+        QCOMPARE(_client.money(), START_MONEY);
+        QVERIFY2(_client.enterCheapestHall(), qPrintable(_client.failure()));
+        QVERIFY2(_client.createTable(), qPrintable(_client.failure()));
+    }
+
+    // The game has begun at the player's table, who shoots first, and the fleet is placed.
+    void beginAtOwnTable()
+    {
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(_client.waitForGame(), qPrintable(_client.failure()));
+        QCOMPARE(game()->bet(), CHEAPEST_BET);
+        QCOMPARE(game()->userInfo0()->uid(), _client.uid());
+        QCOMPARE(game()->thisUserInfoPosition(), 0);
+        QVERIFY(game()->userInfoOpponent());
+        QCOMPARE(game()->firstTurnPositionUID(), _client.uid());
+        deploy();
+    }
+
+    void deploy()
+    {
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(_client.deployFleet(), qPrintable(_client.failure()));
+        QCOMPARE(record().fleet().size(), GShips::parking().size());
+        QVERIFY(game()->deployFinished());
+    }
+
+    void playAgainstTheBot(bool overTheSocket)
+    {
+        startServer(QUICK_BOT);
+        Random::get()->seed(11);
+        openTable(overTheSocket ? _server.tcpPort() : 0);
+        beginAtOwnTable();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(_client.playUntil([] { return ShotPlanner::next(game()->opponentCells()); }),
+                 qPrintable(_client.failure()));
+        finishedOnTheBoards();
+    }
+
+    // A game played to its end: one fleet sunk, and the result says who sank whose.
+    void finishedOnTheBoards()
+    {
+        verifyBoards();
+        if (QTest::currentTestFailed())
+            return;
+        const bool opponentSunk = allShot(BattleRecord::cellsOf(record().opponentShips()), hitCells(record().shots()));
+        const bool ownSunk = allShot(BattleRecord::cellsOf(record().fleet()), record().opponentShots());
+        QVERIFY2(opponentSunk != ownSunk, "exactly one fleet is sunk");
+        qInfo().noquote() << (opponentSunk ? "the player sank the opponent's fleet" : "the opponent sank the player's fleet")
+                          << "with" << (opponentSunk ? record().shots().size() : record().opponentShots().size()) << "shots";
+        verifyResult(opponentSunk ? QStringLiteral("win") : QStringLiteral("lost"));
+    }
+
+    // Both boards hold what the server judged, and show it: the answer to every own shot on the
+    // opponent board, the opponent's shots on the own board, cells marked as unable to hold a
+    // ship only where the opponent has none, and every ship where it stands, sunk or not.
+    void verifyBoards()
+    {
+        QVERIFY2(_client.waitForBoardsDrawn(), qPrintable(_client.failure()));
+        QVERIFY2(record().fireErrors().isEmpty(), "the server refused no shot");
+        const QList<ShipTriple> opponentFleet = record().opponentShips();
+        QCOMPARE(opponentFleet.size(), GShips::parking().size());
+        const QList<int> opponentCells = BattleRecord::cellsOf(opponentFleet);
+        for (int index = 0; index < Cells::COUNT; ++index) {
+            const int code = codeAt(game()->opponentCells(), index);
+            const QByteArray where = "opponent cell " + QByteArray::number(index);
+            if (record().shots().contains(index)) {
+                QVERIFY2(code == record().shots().value(index), where);
+                QVERIFY2(code == (opponentCells.contains(index) ? Cells::CELL_HIT : Cells::CELL_MISS), where);
+            } else {
+                QVERIFY2(code == Cells::CELL_EMPTY || (code == Cells::CELL_MISS && !opponentCells.contains(index)), where);
+            }
+        }
+        const QList<int> ownCells = BattleRecord::cellsOf(record().fleet());
+        const QList<int> opponentShots = record().opponentShots();
+        for (int index = 0; index < Cells::COUNT; ++index) {
+            const int code = codeAt(game()->cells(), index);
+            const QByteArray where = "own cell " + QByteArray::number(index);
+            if (opponentShots.contains(index))
+                QVERIFY2(code == (ownCells.contains(index) ? Cells::CELL_HIT : Cells::CELL_MISS), where);
+            else if (ownCells.contains(index))
+                QVERIFY2(code == Cells::CELL_SHIP, where);
+            else
+                QVERIFY2(code == Cells::CELL_EMPTY || code == Cells::CELL_MISS, where);
+        }
+        verifyShipsDrawn(_client.opponentBoard()->ships(), opponentFleet, hitCells(record().shots()));
+        verifyShipsDrawn(_client.ownFleet()->ships(), record().fleet(), opponentShots);
+    }
+
+    static void verifyShipsDrawn(const QList<GShip*>& drawn, const QList<ShipTriple>& fleet, const QList<int>& hits)
+    {
+        QCOMPARE(drawn.size(), fleet.size());
+        for (const ShipTriple& ship : fleet) {
+            const bool sunk = allShot(BattleRecord::cellsOf({ship}), hits);
+            const auto standsThere = [&](const GShip* widget) {
+                return widget->column() == ship.column && widget->row() == ship.row && widget->size() == ship.size
+                       && widget->vertical() == ship.vertical && widget->down() == sunk;
+            };
+            QVERIFY2(std::any_of(drawn.begin(), drawn.end(), standsThere),
+                     qPrintable(QStringLiteral("a %1ship of %2 at %3, %4").arg(sunk ? "sunk " : "").arg(ship.size)
+                                    .arg(ship.column).arg(ship.row)));
+        }
+    }
+
+    // The result as the server told it and as the player sees it: the outcome in the game-over
+    // pop-up, and the purse after the stake was won or lost.
+    void verifyResult(const QString& outcome)
+    {
+        QVERIFY2(_client.waitForResult(), qPrintable(_client.failure()));
+        const QJsonObject own = record().ownResult(_client.uid());
+        const QJsonObject opponent = record().opponentResult(_client.uid());
+        QCOMPARE(own.value("id").toDouble(), _client.uid());
+        QCOMPARE(outcomeOf(own.value("status").toInt(), opponent.value("status").toInt()), outcome);
+        const double won = outcome == QStringLiteral("win") ? CHEAPEST_BET : -CHEAPEST_BET;
+        QCOMPARE(own.value("money").toDouble(), won);
+        QCOMPARE(opponent.value("money").toDouble(), -won);
+        QVERIFY2(_client.waitFor([this] { return record().money() && _client.money() == *record().money(); }),
+                 "the balance follows the server's purse");
+        QCOMPARE(_client.money(), START_MONEY + won);
+        QVERIFY2(_client.waitFor([this] { return _client.resultPopUp() != nullptr; }), "the game-over pop-up");
+        const GroupGameResult* popUp = _client.resultPopUp();
+        QVERIFY(popUp->userInfo1());
+        QCOMPARE(popUp->status(), outcome);
+        QCOMPARE(popUp->gameId(), game()->id());
+        QCOMPARE(popUp->money1(), won);
+        QCOMPARE(popUp->money0(), -won);
+        QCOMPARE(popUp->userInfo1()->uid(), _client.uid());
+    }
+
+    // Closing the game-over pop-up leads back to the lobby and its rooms pop-up, in the hall.
+    void closeResultBackToTheLobby()
+    {
+        QVERIFY2(_client.waitFor([this] { return SPopUps::getInstance()->selectedItem() == _client.resultPopUp()
+                                                 && _client.resultPopUp(); }),
+                 "the game-over pop-up on screen");
+        _client.resultPopUp()->clickOk();
+        QVERIFY2(_client.waitFor([this] {
+                     return SGlobal::getInstance()->state() == SGlobal::LOBBY && _client.rooms()
+                            && SHalls::getInstance()->state() == SHalls::ENTERED;
+                 }),
+                 "the lobby with the rooms pop-up in a hall");
+        QVERIFY(!_client.resultPopUp());
+        QCOMPARE(STables::getInstance()->state(), STables::NO);
+        QCOMPARE(SHalls::getInstance()->hallId(), SHalls::getInstance()->hallAt(0)->id());
+    }
+
+    // Each board of one player agrees with the other player's board of the same fleet: a hit
+    // there is a hit here, water shot at there is water here.
+    void verifyBoardsAgree(const QList<int>& theirOwn, const QList<int>& theirView)
+    {
+        QCOMPARE(theirOwn.size(), Cells::COUNT);
+        QCOMPARE(theirView.size(), Cells::COUNT);
+        for (int index = 0; index < Cells::COUNT; ++index) {
+            const QByteArray where = "cell " + QByteArray::number(index);
+            const int mine = codeAt(game()->cells(), index);
+            const int mySight = codeAt(game()->opponentCells(), index);
+            QVERIFY2((mySight == Cells::CELL_HIT) == (theirOwn[index] == Cells::CELL_HIT), where);
+            if (record().shots().value(index) == Cells::CELL_MISS)
+                QVERIFY2(theirOwn[index] == Cells::CELL_MISS, where);
+            QVERIFY2((theirView[index] == Cells::CELL_HIT) == (mine == Cells::CELL_HIT), where);
+            if (theirView[index] == Cells::CELL_MISS)
+                QVERIFY2(mine == Cells::CELL_EMPTY || mine == Cells::CELL_MISS, where);
+        }
+    }
+
+private slots:
+    void gameOverTheSocket()
+    {
+        playAgainstTheBot(true);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!SSocketHTTP::getInstance()->isHTTP());
+        closeResultBackToTheLobby();
+    }
+
+    void gameOverHttpPolling()
+    {
+        // No socket endpoint: the client polls from the start.
+        playAgainstTheBot(false);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(SSocketHTTP::getInstance()->isHTTP());
+        closeResultBackToTheLobby();
+    }
+
+    // The network fails in the middle of the game: the overlay shows, a tap brings the
+    // connection back, the sign-in answer restores the game with what the bot did meanwhile,
+    // the game goes on, and the player gives up.
+    void gameThroughACutSocket()
+    {
+        startServer(QUICK_BOT);
+        TcpRelay relay(_server.tcpPort());
+        Random::get()->seed(12);
+        openTable(relay.port());
+        beginAtOwnTable();
+        if (QTest::currentTestFailed())
+            return;
+        const auto planned = [] { return ShotPlanner::next(game()->opponentCells()); };
+        constexpr int SHOTS_BEFORE_THE_CUT = 8;
+        QVERIFY2(_client.playUntil(planned, [this] { return record().shots().size() >= SHOTS_BEFORE_THE_CUT; }),
+                 qPrintable(_client.failure()));
+        QVERIFY(!record().over());
+        const int gameId = record().gameId();
+        const QMap<int, int> judged = record().shots();
+        const QList<int> shotAtBefore = record().opponentShots();
+
+        relay.cut();
+        QVERIFY2(_client.waitForOverlay(), qPrintable(_client.failure()));
+        QCOMPARE(SGlobal::getInstance()->state(), SGlobal::GAME);
+        QVERIFY2(_client.tapOverlay(), qPrintable(_client.failure()));
+        QVERIFY(SSocketHTTP::getInstance()->connectedAndAuth());
+        QVERIFY(record().restored());
+        QCOMPARE(relay.connectionCount(), 2);
+        QCOMPARE(record().gameId(), gameId);
+        QCOMPARE(game()->id(), gameId);
+        QCOMPARE(SGlobal::getInstance()->state(), SGlobal::GAME);
+        QVERIFY(game()->deployFinished());
+        QVERIFY(game()->opponentDeployFinished());
+        for (auto shot = judged.begin(); shot != judged.end(); ++shot)
+            QCOMPARE(record().shots().value(shot.key()), shot.value());
+        for (const int index : shotAtBefore)
+            QVERIFY(record().opponentShots().contains(index));
+        qInfo() << "the opponent shot" << record().opponentShots().size() - shotAtBefore.size() << "times while the player was away";
+
+        constexpr int SHOTS_AFTER_THE_CUT = 4;
+        const int answered = record().answeredShots();
+        QVERIFY2(_client.playUntil(planned, [&] { return record().answeredShots() >= answered + SHOTS_AFTER_THE_CUT; }),
+                 qPrintable(_client.failure()));
+        QVERIFY(!record().over());
+        QVERIFY2(_client.surrender(), qPrintable(_client.failure()));
+        verifyBoards();
+        if (QTest::currentTestFailed())
+            return;
+        verifyResult(QStringLiteral("lost"));
+        if (QTest::currentTestFailed())
+            return;
+        closeResultBackToTheLobby();
+    }
+
+    // The network fails on the player's turn and stays down until the turn is over: the server
+    // ends the game, lost by time-out, and tells the player so after the next sign-in, which
+    // finds no game to restore: the lobby, the game-over pop-up and the purse after the loss.
+    void gameEndedWhileAwayIsToldOnReturn()
+    {
+        startServer(QStringList{"--turn-ms", "3000"} + QUICK_BOT);
+        TcpRelay relay(_server.tcpPort());
+        Random::get()->seed(14);
+        openTable(relay.port());
+        beginAtOwnTable();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(_client.waitFor([this] { return _client.holdsTurn(); }), "the first turn");
+
+        relay.cut();
+        QVERIFY2(_client.waitForOverlay(), qPrintable(_client.failure()));
+        QByteArray log;
+        QVERIFY2(_client.waitFor([&] {
+                     log += _server.readLog();
+                     return log.contains("over by time-out");
+                 }),
+                 log.constData());
+        QVERIFY(!record().over());
+        QVERIFY2(_client.tapOverlay(), qPrintable(_client.failure()));
+        QVERIFY(SSocketHTTP::getInstance()->connectedAndAuth());
+        QVERIFY(!record().restored());
+        verifyResult(QStringLiteral("lost"));
+        if (QTest::currentTestFailed())
+            return;
+        closeResultBackToTheLobby();
+    }
+
+    // The server goes down in the middle of the game and comes back on the same ports, knowing
+    // nobody: the player's token is refused, the next tap signs in a new guest, and the player
+    // is in the lobby with a fresh purse, with no trace of the lost game, and can play again.
+    void serverRestartForgetsTheGame()
+    {
+        startServer(QUICK_BOT);
+        Random::get()->seed(13);
+        openTable(_server.tcpPort());
+        beginAtOwnTable();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(_client.playUntil([] { return ShotPlanner::next(game()->opponentCells()); },
+                                   [this] { return record().shots().size() >= 4; }),
+                 qPrintable(_client.failure()));
+        const double lostUid = _client.uid();
+
+        QVERIFY2(_server.restart(), qPrintable(_server.error()));
+        QVERIFY2(_client.waitForOverlay(), qPrintable(_client.failure()));
+        QVERIFY2(_client.tapOverlay(), qPrintable(_client.failure()));
+        QVERIFY(!SSocketHTTP::getInstance()->connectedAndAuth());
+        QVERIFY2(SSocketHTTP::getInstance()->token().isEmpty(), "the refused token is forgotten");
+        QVERIFY2(_client.waitForOverlay(), qPrintable(_client.failure()));
+        QVERIFY2(_client.tapOverlay(), qPrintable(_client.failure()));
+        QVERIFY(SSocketHTTP::getInstance()->connectedAndAuth());
+
+        QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
+        QVERIFY(!tidewarden::getInstance()->groupMain()->groupGame()->visible());
+        QVERIFY(_client.uid() != lostUid);
+        QVERIFY(_client.waitFor([this] { return _client.money() == START_MONEY; }));
+        QVERIFY(!record().over());
+        QVERIFY(!_client.resultPopUp());
+        QVERIFY2(_client.enterCheapestHall(), qPrintable(_client.failure()));
+        QVERIFY2(_client.createTable(), qPrintable(_client.failure()));
+        beginAtOwnTable();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(_client.fireAt(*ShotPlanner::next(game()->opponentCells())), qPrintable(_client.failure()));
+        QVERIFY(record().fireErrors().isEmpty());
+    }
+
+    // Two players at one table, the second a client in a process of its own. Each tells the
+    // other nothing but its fleet, through the test: the first player misses once, the second
+    // shoots until it misses, and then the first sinks the second's whole fleet, one hit after
+    // the other. Both see the result, their purses and each other's shots on their boards.
+    void twoClientsPlayEachOther()
+    {
+        startServer(NO_BOT);
+        Random::get()->seed(21);
+        openTable(_server.tcpPort());
+        if (QTest::currentTestFailed())
+            return;
+        QTemporaryDir secondSettings;
+        QVERIFY(secondSettings.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(TCP_PORT_VARIABLE, QString::number(_server.tcpPort()));
+        environment.insert(HTTP_PORT_VARIABLE, QString::number(_server.httpPort()));
+        environment.insert(TABLE_VARIABLE, QString::number(_client.uid(), 'f', 0));
+        // Two clients of one user keep their settings stores apart.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), secondSettings.path());
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray output;
+        connect(&second, &QProcess::readyRead, this, [&] { output += second.readAll(); });
+        second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("secondClientAtTheTable")});
+        const auto secondFinished = [&] { return second.state() == QProcess::NotRunning; };
+
+        beginAtOwnTable();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(_client.waitFor([&] { return numbersAfter(output, FLEET_LINE).size() == fleetCells() || secondFinished(); }),
+                 output.constData());
+        const QList<int> theirFleet = numbersAfter(output, FLEET_LINE);
+        QCOMPARE(theirFleet.size(), fleetCells());
+
+        int water = 0;
+        while (theirFleet.contains(water))
+            ++water;
+        QVERIFY2(_client.fireAt(water), qPrintable(_client.failure()));
+        QCOMPARE(record().shots().value(water), int(Cells::CELL_MISS));
+        for (const int cell : theirFleet) {
+            QVERIFY2(_client.waitFor([this] { return _client.holdsTurn() || record().over(); }), output.constData());
+            QVERIFY(!record().over());
+            QVERIFY2(_client.fireAt(cell), qPrintable(_client.failure()));
+            QCOMPARE(record().shots().value(cell), int(Cells::CELL_HIT));
+        }
+        verifyBoards();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!record().opponentShots().isEmpty());
+        verifyResult(QStringLiteral("win"));
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY2(_client.waitFor(secondFinished), output.constData());
+        QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0, output.constData());
+        verifyBoardsAgree(numbersAfter(output, OWN_BOARD_LINE), numbersAfter(output, OPPONENT_BOARD_LINE));
+        if (QTest::currentTestFailed())
+            return;
+        closeResultBackToTheLobby();
+    }
+
+    // The second player of twoClientsPlayEachOther, which runs it.
+    void secondClientAtTheTable()
+    {
+        if (!qEnvironmentVariableIsSet(TABLE_VARIABLE))
+            QSKIP("the second client of twoClientsPlayEachOther, which runs it");
+        const double creator = qEnvironmentVariable(TABLE_VARIABLE).toDouble();
+        Random::get()->seed(22);
+        _client.start(PlayingClient::settingsFor(quint16(qEnvironmentVariableIntValue(HTTP_PORT_VARIABLE)),
+                                                 quint16(qEnvironmentVariableIntValue(TCP_PORT_VARIABLE))));
+        QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
+        QVERIFY2(_client.enterCheapestHall(), qPrintable(_client.failure()));
+        QVERIFY2(_client.joinTable(creator), qPrintable(_client.failure()));
+        QCOMPARE(game()->thisUserInfoPosition(), 1);
+        QCOMPARE(game()->userInfoOpponent()->uid(), creator);
+        QCOMPARE(game()->firstTurnPositionUID(), creator);
+        deploy();
+        if (QTest::currentTestFailed())
+            return;
+        QByteArrayList cells;
+        for (const int cell : BattleRecord::cellsOf(record().fleet()))
+            cells.append(QByteArray::number(cell));
+        tell(FLEET_LINE + ' ' + cells.join(' '));
+
+        QVERIFY2(_client.playUntil([] { return ShotPlanner::next(game()->opponentCells()); }), qPrintable(_client.failure()));
+        verifyBoards();
+        if (QTest::currentTestFailed())
+            return;
+        verifyResult(QStringLiteral("lost"));
+        if (QTest::currentTestFailed())
+            return;
+        tell(boardLine(OWN_BOARD_LINE, game()->cells()));
+        tell(boardLine(OPPONENT_BOARD_LINE, game()->opponentCells()));
+        closeResultBackToTheLobby();
+    }
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
