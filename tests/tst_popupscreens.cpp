@@ -23,6 +23,15 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+// A pop-up whose view file is missing from the build.
+class PopUpWithoutView : public PopUp
+{
+    Q_OBJECT
+    Q_CLASSINFO("view", "components/popups/NoSuchView.qml")
+public:
+    using PopUp::PopUp;
+};
+
 // The pop-ups and toasts in the client's real window, against a peer that serves the real
 // dictionary files and pushes a server notice. With TW_SCREENSHOTS set to a folder, each step is
 // also saved there as a picture (run under Xvfb with QT_QPA_PLATFORM=xcb to see the real window).
@@ -147,6 +156,17 @@ private slots:
         QVERIFY(CC::GroupShop.isInstance(popUps()->selectedItem()));
         QVERIFY(viewOf(popUps()->selectedItem()));
         save(QStringLiteral("shop"));
+    }
+
+    void aPopUpWhoseViewFailsToLoadStaysWithoutOne()
+    {
+        auto* popUp = new PopUpWithoutView();
+        popUps()->push(popUp);
+        Clock::get()->advance(0);
+        QCOMPARE(popUps()->selectedItem(), static_cast<QObject*>(popUp));
+        QVERIFY(!viewOf(popUp));
+        popUp->close();
+        QCOMPARE(popUps()->length(), 0);
     }
 
     void toastsStandInTheLowerCornersAboveTheModalPopUp()

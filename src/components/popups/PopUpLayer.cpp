@@ -96,6 +96,12 @@ QQuickItem* PopUpLayer::createView(const QString& path, PopUp* controller)
     if (!engine)
         return nullptr;
     QQmlComponent component(engine, QUrl(VIEW_ROOT + path), QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        SLogs::getInstance()->log(QStringLiteral("PopUpLayer.createView, view not ready : %1 %2")
+                                      .arg(path, component.errorString()),
+                                  LogLevel::WARN);
+        return nullptr;
+    }
     QVariantMap properties;
     if (controller)
         properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller));
