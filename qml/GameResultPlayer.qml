@@ -46,6 +46,8 @@ Item {
         styleColor: "#0B2A40"
         font.pixelSize: 18
         font.bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
     }
     Text {
         objectName: "labelPoints"
@@ -60,5 +62,7 @@ Item {
         styleColor: "#0B2A40"
         font.pixelSize: 14
         font.bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
     }
 }

@@ -106,6 +106,8 @@ PopUpView {
             styleColor: "#0B2A40"
             font.pixelSize: 22
             font.bold: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
         }
     }
 
@@ -124,6 +126,8 @@ PopUpView {
         styleColor: "#0B2A40"
         font.pixelSize: 20
         font.bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
     }
 
     GroupBanner {
