@@ -10,12 +10,19 @@ Window {
     ApplicationSkin {
         anchors.fill: parent
 
-        GroupMain {
-            controller: Tidewarden.groupMain
+        // The main group, built under the progress screen once that is on show, a part in each
+        // frame. Named by its file, so that its views are not loaded with this one. Not drawn
+        // while the progress screen covers it.
+        Loader {
             x: SGlobal.x
             y: SGlobal.y
             scale: SGlobal.scale
             transformOrigin: Item.TopLeft
+            active: Tidewarden.progressScreenShown
+            asynchronous: true
+            visible: status === Loader.Ready && !Tidewarden.preloader.shown
+            source: "GroupMain.qml"
+            onLoaded: Tidewarden.screensBuilt()
         }
     }
 

@@ -2,12 +2,13 @@ import QtQuick
 import Tidewarden
 
 // The start-up progress screen, centred on the screen over everything else until start-up is done.
-// Its art exists only while it is shown, so its animation stops with it.
+// Its art exists only while it is shown, so its animation stops with it, and it appears once its
+// drawings are ready.
 Item {
     id: preloader
     property QtObject controller
 
-    visible: controller ? controller.artCreated && !controller.done : false
+    visible: controller ? controller.shown : false
 
     Rectangle {
         anchors.fill: parent
@@ -19,6 +20,7 @@ Item {
             ArtClip {
                 id: art
                 className: "MCPreloaderTW"
+                visible: art.movieClip ? !art.movieClip.picturesLoading : false
                 x: preloader.controller.artX
                 y: preloader.controller.artY
                 scale: preloader.controller.artScale

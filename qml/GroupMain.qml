@@ -4,7 +4,8 @@ import Tidewarden
 // The main group, 730 x 730 design units, children from bottom to top.
 Item {
     id: main
-    property QtObject controller
+    objectName: "groupMain"
+    property QtObject controller: Tidewarden.groupMain
 
     width: 730
     height: 730

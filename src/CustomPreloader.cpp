@@ -25,6 +25,7 @@ void CustomPreloader::createArt()
     _artCreated = true;
     emit artCreatedChanged();
     emit progressChanged();
+    updateShown();
 }
 
 void CustomPreloader::reportDownloadProgress(qint64 loaded, qint64 total)
@@ -59,12 +60,19 @@ void CustomPreloader::applicationInitialized()
     completeWhenReady();
 }
 
+void CustomPreloader::updateShown()
+{
+    const bool shown = _artCreated && !(_done && tidewarden::getInstance()->screensReady());
+    setObservable(this, _shown, shown, &CustomPreloader::shownChanged);
+}
+
 void CustomPreloader::completeWhenReady()
 {
     if (_done || !_initialized || _progress < 1)
         return;
     _done = true;
     emit doneChanged();
+    updateShown();
     tidewarden* profile = tidewarden::getInstance();
     profile->parameters().insert(QStringLiteral("preloaderDone"), true);
     emit completed();

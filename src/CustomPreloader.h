@@ -4,7 +4,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The start-up progress screen. Progress follows the platform's progress reports with a 2 s tween;
-// it completes once the application has initialised and the progress has reached its end.
+// it completes once the application has initialised and the progress has reached its end. It is
+// shown from the creation of its art until it has completed and the screens under it are ready.
 class CustomPreloader : public QObject
 {
     Q_OBJECT
@@ -13,6 +14,7 @@ class CustomPreloader : public QObject
     Q_PROPERTY(QString text READ text NOTIFY progressChanged)
     Q_PROPERTY(bool artCreated READ artCreated NOTIFY artCreatedChanged)
     Q_PROPERTY(bool done READ done NOTIFY doneChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(double artScale READ artScale NOTIFY artCreatedChanged)
     Q_PROPERTY(double artX READ artX NOTIFY artCreatedChanged)
     Q_PROPERTY(double artY READ artY NOTIFY artCreatedChanged)
@@ -25,6 +27,7 @@ public:
     QString text() const;
     bool artCreated() const { return _artCreated; }
     bool done() const { return _done; }
+    bool shown() const { return _shown; }
     double artScale() const { return _artScale; }
     double artX() const { return _artX; }
     double artY() const { return _artY; }
@@ -32,11 +35,13 @@ public:
     void reportDownloadProgress(qint64 loaded, qint64 total);
     void reportInitProgress();
     void applicationInitialized();
+    void updateShown();
 
 signals:
     void progressChanged();
     void artCreatedChanged();
     void doneChanged();
+    void shownChanged();
     void completed();
 
 private:
@@ -48,6 +53,7 @@ private:
     bool _artCreated = false;
     bool _initialized = false;
     bool _done = false;
+    bool _shown = false;
     double _artScale = 1;
     double _artX = 0;
     double _artY = 0;

@@ -8,6 +8,7 @@
 #include "connections/servers/Product.h"
 #include "game/GroupMain.h"
 #include "lobby/GroupLobby.h"
+#include "global/Observable.h"
 #include "global/SGlobal.h"
 #include "logs/Guard.h"
 #include "platform/LocalPushService.h"
@@ -204,10 +205,14 @@ void tidewarden::buildScreens()
     emit groupMainChanged();
 }
 
+// The first frame holds only the progress screen; the pictures made while it is on show are
+// rasterised off the main thread, and the screens under it are built once it is complete.
 void tidewarden::createWindow()
 {
     _engine = new QQmlEngine(this);
-    ArtLibrary::getInstance()->setEngine(_engine);
+    ArtLibrary* library = ArtLibrary::getInstance();
+    library->setEngine(_engine);
+    library->setAsynchronous(true);
     QQmlComponent component(_engine, QUrl(QStringLiteral("qrc:/Tidewarden/qml/App.qml")));
     QObject* root = component.create();
     _window = qobject_cast<QQuickWindow*>(root);
@@ -215,6 +220,9 @@ void tidewarden::createWindow()
         qCritical().noquote() << component.errorString();
         return;
     }
+    // Swapped on the render thread; the screens are built on this one.
+    connect(_window, &QQuickWindow::frameSwapped, this, &tidewarden::onFirstFrame,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     _window->resize(_settings.windowWidth, _settings.windowHeight);
     SGlobal::getInstance()->setStage(_window);
     SGlobal::getInstance()->setScreenSize(_window->size());
@@ -223,6 +231,33 @@ void tidewarden::createWindow()
     updateParams();
     _window->show();
     _preloader->reportDownloadProgress(1, 1);
+}
+
+// The progress screen's pictures were asked for first; the screens' pictures, asked for later,
+// would overtake them on their way.
+void tidewarden::onFirstFrame()
+{
+    ArtLibrary::getInstance()->whenPicturesDrawn(this, [this] {
+        guarded("tidewarden.onProgressScreenShown", [this] {
+            setObservable(this, _progressScreenShown, true, &tidewarden::progressScreenShownChanged);
+        });
+    });
+}
+
+void tidewarden::screensBuilt()
+{
+    if (_screensBuilt)
+        return;
+    _screensBuilt = true;
+    ArtLibrary* library = ArtLibrary::getInstance();
+    library->setAsynchronous(false);
+    library->whenPicturesDrawn(this, [this] {
+        guarded("tidewarden.onScreensReady", [this] {
+            _screensReady = true;
+            emit screensReadyChanged();
+            _preloader->updateShown();
+        });
+    });
 }
 
 void tidewarden::initialize()

@@ -30,6 +30,8 @@ class tidewarden : public QObject
     QML_SINGLETON
     Q_PROPERTY(GroupMain* groupMain READ groupMain NOTIFY groupMainChanged)
     Q_PROPERTY(CustomPreloader* preloader READ preloader CONSTANT)
+    Q_PROPERTY(bool progressScreenShown READ progressScreenShown NOTIFY progressScreenShownChanged)
+    Q_PROPERTY(bool screensReady READ screensReady NOTIFY screensReadyChanged)
     Q_PROPERTY(bool isMobile READ isMobile CONSTANT)
     Q_PROPERTY(QString gameName READ gameName CONSTANT)
     Q_PROPERTY(int backgroundColor READ backgroundColor CONSTANT)
@@ -109,6 +111,14 @@ public:
     GroupMain* groupMain() const { return _groupMain; }
     CustomPreloader* preloader() const { return _preloader; }
 
+    // The window has shown its first frame, the progress screen alone, and the progress screen's
+    // pictures are drawn: the views of the main group are built from then on.
+    bool progressScreenShown() const { return _progressScreenShown; }
+    // The views of the main group exist: pictures made from now on are drawn at once.
+    Q_INVOKABLE void screensBuilt();
+    // The views of the main group exist and every picture on them is drawn.
+    bool screensReady() const { return _screensReady; }
+
     // The phases, public so that tests can run them without a window.
     void preinitialize();
     void buildScreens();
@@ -119,6 +129,8 @@ public:
 
 signals:
     void groupMainChanged();
+    void progressScreenShownChanged();
+    void screensReadyChanged();
 
 private:
     tidewarden();
@@ -126,6 +138,7 @@ private:
     void updateParams();
     void createWindow();
     void onAuth();
+    void onFirstFrame();
 
     ProfileSettings _settings;
     QVariantMap _parameters;
@@ -137,4 +150,7 @@ private:
     CustomPreloader* _preloader = nullptr;
     QQmlEngine* _engine = nullptr;
     QPointer<QQuickWindow> _window;
+    bool _progressScreenShown = false;
+    bool _screensBuilt = false;
+    bool _screensReady = false;
 };

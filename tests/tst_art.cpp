@@ -83,6 +83,7 @@ private slots:
 
     void cleanup()
     {
+        ArtLibrary::getInstance()->setAsynchronous(false);
         QCOMPARE(FrameTicker::get()->playingCount(), 0);
         QCOMPARE(FrameTicker::get()->runningTimers(), 0);
     }
@@ -110,17 +111,36 @@ private slots:
 
     // Each picture draws something that is not one flat box: many pixels cover its area and
     // they are not all of one colour (a picture whose drawing failed to load shows nothing).
-    void everyPictureDraws_data() { everyPictureIsInTheLibrary_data(); }
+    // Drawn at once, a picture is complete when create() returns; drawn off the main thread, once
+    // it no longer reports drawings on their way.
+    void everyPictureDraws_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QSizeF>("designSize");
+        QTest::addColumn<bool>("asynchronous");
+        for (const Picture& picture : PICTURES) {
+            const QString className = QString::fromLatin1(picture.className);
+            QTest::addRow("%s, at once", picture.className) << className << picture.designSize << false;
+            QTest::addRow("%s, off the main thread", picture.className) << className << picture.designSize << true;
+        }
+    }
 
     void everyPictureDraws()
     {
         QFETCH(QString, className);
         QFETCH(QSizeF, designSize);
+        QFETCH(bool, asynchronous);
         QQuickWindow window;
         window.resize(designSize.toSize());
+        ArtLibrary::getInstance()->setAsynchronous(asynchronous);
         MovieClip* clip = ArtLibrary::getInstance()->create(className, window.contentItem());
+        ArtLibrary::getInstance()->setAsynchronous(false);
         QVERIFY(clip);
         clip->stop();
+        if (asynchronous)
+            QTRY_VERIFY(!clip->picturesLoading());
+        QVERIFY(!clip->picturesLoading());
+        QVERIFY(!ArtLibrary::getInstance()->picturesLoading());
         const QImage image = window.grabWindow().convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!image.isNull());
         int covered = 0;
@@ -137,6 +157,116 @@ private slots:
         const int samples = (image.width() / 2) * (image.height() / 2);
         QVERIFY2(covered > samples / 10, qPrintable(QStringLiteral("covered %1 of %2").arg(covered).arg(samples)));
         QVERIFY2(colours.size() >= 4, qPrintable(QStringLiteral("%1 colours").arg(colours.size())));
+    }
+
+    // A drawing of a size no other test asks for, so that it is not in the image cache already.
+    void aDrawingOffTheMainThreadIsFollowedUntilItIsReady()
+    {
+        ArtLibrary::getInstance()->setAsynchronous(true);
+        auto clip = clipFromQml("implicitWidth: 217; implicitHeight: 131; ArtSvg { objectName: 'drawing'; picture: 'logo' }");
+        QVERIFY(clip);
+        QObject* drawing = clip->getChildByName(QStringLiteral("drawing"));
+        QVERIFY(drawing);
+        QVERIFY(drawing->property("asynchronous").toBool());
+        // Turned off with the drawing on its way: it still arrives.
+        ArtLibrary::getInstance()->setAsynchronous(false);
+        QVERIFY(!drawing->property("asynchronous").toBool());
+        QVERIFY(!clip->picturesLoading());
+        QSignalSpy changed(clip.get(), &MovieClip::picturesLoadingChanged);
+        clip->watchPictures();
+        QVERIFY(clip->picturesLoading());
+        QCOMPARE(changed.count(), 1);
+        QTRY_VERIFY(!clip->picturesLoading());
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(drawing->property("status").toInt(), 1);
+        QCOMPARE(drawing->property("sourceSize").toSize(), QSize(434, 262));
+    }
+
+    void aDrawingMadeAtOnceIsNeverOnItsWay()
+    {
+        auto clip = clipFromQml("implicitWidth: 219; implicitHeight: 133; ArtSvg { objectName: 'drawing'; picture: 'logo' }");
+        QVERIFY(clip);
+        QVERIFY(!clip->getChildByName(QStringLiteral("drawing"))->property("asynchronous").toBool());
+        QCOMPARE(clip->getChildByName(QStringLiteral("drawing"))->property("status").toInt(), 1);
+        clip->watchPictures();
+        QVERIFY(!clip->picturesLoading());
+    }
+
+    // Two smileys that no other test of this file draws, so that their drawings are not in the
+    // image cache already; one of them goes before its drawing has arrived.
+    void theLibraryTellsWhileItsPicturesAreOnTheirWay()
+    {
+        ArtLibrary* library = ArtLibrary::getInstance();
+        QVERIFY(!library->picturesLoading());
+        QSignalSpy changed(library, &ArtLibrary::picturesLoadingChanged);
+        library->setAsynchronous(true);
+        std::unique_ptr<MovieClip> kept(library->create(QStringLiteral("MCSmileWink")));
+        std::unique_ptr<MovieClip> dropped(library->create(QStringLiteral("MCSmileCool")));
+        library->setAsynchronous(false);
+        QVERIFY(kept && dropped);
+        QVERIFY(kept->picturesLoading());
+        QVERIFY(dropped->picturesLoading());
+        QVERIFY(library->picturesLoading());
+        dropped.reset();
+        QVERIFY(library->picturesLoading());
+        QTRY_VERIFY(!library->picturesLoading());
+        QVERIFY(!kept->picturesLoading());
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void aPictureGoneWhileItsDrawingIsOnItsWayIsForgotten()
+    {
+        ArtLibrary* library = ArtLibrary::getInstance();
+        library->setAsynchronous(true);
+        std::unique_ptr<MovieClip> clip(library->create(QStringLiteral("MCSmileDevil")));
+        library->setAsynchronous(false);
+        QVERIFY(clip && clip->picturesLoading());
+        QVERIFY(library->picturesLoading());
+        clip.reset();
+        QVERIFY(!library->picturesLoading());
+    }
+
+    // Smileys that no other test of this file draws, so that their drawings are not in the image
+    // cache already: each row makes the library wait for a first picture, then for a later one.
+    void whenPicturesDrawnCallsOnceAsSoonAsTheyAre_data()
+    {
+        QTest::addColumn<bool>("firstOnItsWay");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<bool>("callerKept");
+        QTest::addColumn<int>("callsAtOnce");
+        QTest::addColumn<int>("callsInTheEnd");
+        QTest::newRow("nothing on its way") << false << "MCChipIcon" << "MCSmileThinking" << true << 1 << 1;
+        QTest::newRow("a picture on its way") << true << "MCSmileGrin" << "MCSmileTongue" << true << 0 << 1;
+        QTest::newRow("the caller gone first") << true << "MCSmileSad" << "MCSmileShame" << false << 0 << 0;
+    }
+
+    void whenPicturesDrawnCallsOnceAsSoonAsTheyAre()
+    {
+        QFETCH(bool, firstOnItsWay);
+        QFETCH(QString, first);
+        QFETCH(QString, later);
+        QFETCH(bool, callerKept);
+        QFETCH(int, callsAtOnce);
+        QFETCH(int, callsInTheEnd);
+        ArtLibrary* library = ArtLibrary::getInstance();
+        library->setAsynchronous(firstOnItsWay);
+        std::unique_ptr<MovieClip> firstClip(library->create(first));
+        QCOMPARE(library->picturesLoading(), firstOnItsWay);
+        auto caller = std::make_unique<QObject>();
+        int calls = 0;
+        library->whenPicturesDrawn(caller.get(), [&calls] { ++calls; });
+        QCOMPARE(calls, callsAtOnce);
+        if (!callerKept)
+            caller.reset();
+        QTRY_VERIFY(!library->picturesLoading());
+        QCOMPARE(calls, callsInTheEnd);
+
+        library->setAsynchronous(true);
+        std::unique_ptr<MovieClip> laterClip(library->create(later));
+        QVERIFY(library->picturesLoading());
+        QTRY_VERIFY(!library->picturesLoading());
+        QCOMPARE(calls, callsInTheEnd);
     }
 
     void createGivesANewPictureEachTime()

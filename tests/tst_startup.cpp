@@ -1,5 +1,6 @@
-// Each start-up scenario runs in a process of its own (see tests/CMakeLists.txt).
-// ctest-separate: preloaderLastConnectsOnce textsLastConnectsOnce pushIdGoesIntoAuth pushErrorStillConnects storedLocaleLeftTheList
+// Each start-up scenario, each row of a table included, runs in a process of its own (see
+// tests/CMakeLists.txt).
+// ctest-separate: preloaderLastConnectsOnce textsLastConnectsOnce pushIdGoesIntoAuth pushErrorStillConnects storedLocaleLeftTheList progressScreenStaysUntilTheScreensAreReady:progressFirst progressScreenStaysUntilTheScreensAreReady:screensFirst progressScreenStaysUntilTheScreensAreReady:screensFirstPictureOnItsWay theWindowShowsTheProgressScreenFirst
 
 #include "FakeServer.h"
 #include "GCMP.h"
@@ -9,10 +10,15 @@
 #include "platform/AnimationDriver.h"
 #include "platform/Clock.h"
 #include "platform/LocalPushService.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/art/MovieClip.h"
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtTest>
+#include <memory>
 
 namespace {
 const QByteArray localeList = R"(<locals><locale id="en_US" xml="en_US.xml"/><locale id="ru_RU" xml="ru_RU.xml"/></locals>)";
@@ -50,6 +56,16 @@ private:
 
     bool waitForLobby() { return QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000); }
 
+    QStringList methodsSent()
+    {
+        QStringList methods;
+        for (const QJsonObject& message : _server.receivedMessages())
+            methods << message.value("method").toString();
+        return methods;
+    }
+
+    QQuickItem* mainGroupView() { return profile()->window()->findChild<QQuickItem*>(QStringLiteral("groupMain")); }
+
     QJsonArray authParams()
     {
         if (!_server.waitForMethod(QStringLiteral("auth")))
@@ -86,10 +102,7 @@ private slots:
 
         _server.answer(1, QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
         QVERIFY(_server.waitForMethod(QStringLiteral("updateSocialFriends")));
-        QStringList methods;
-        for (const QJsonObject& message : _server.receivedMessages())
-            methods << message.value("method").toString();
-        QCOMPARE(methods, (QStringList{"auth", "updateSocialInfo", "setSubscribeMode", "changeLanguage", "updateSocialFriends"}));
+        QCOMPARE(methodsSent(), (QStringList{"auth", "updateSocialInfo", "setSubscribeMode", "changeLanguage", "updateSocialFriends"}));
         const QString guestName = SLocals::getInstance()->text(QStringLiteral("guest")) + QStringLiteral("4567");
         QCOMPARE(_server.receivedMessages(QStringLiteral("updateSocialInfo")).first().value("params").toArray(),
                  (QJsonArray{guestName, _server.httpBase() + QStringLiteral("/tidewarden/assets/pictures/guest_1.png"), 1}));
@@ -151,6 +164,98 @@ private slots:
         QCOMPARE(SLocals::getInstance()->selectedId(), QStringLiteral("en_US"));
         QCOMPARE(LocalStore::getInstance()->value(QStringLiteral("localeId")).toString(), QStringLiteral("en_US"));
         QCOMPARE(SLocals::getInstance()->text(QStringLiteral("guest")), QStringLiteral("Guest"));
+    }
+
+    // The progress screen goes once it has completed and the screens under it are built with
+    // every picture drawn, whichever comes last; completing alone still opens the connection.
+    void progressScreenStaysUntilTheScreensAreReady_data()
+    {
+        QTest::addColumn<bool>("screensFirst");
+        QTest::addColumn<bool>("pictureOnItsWay");
+        QTest::newRow("progressFirst") << false << false;
+        QTest::newRow("screensFirst") << true << false;
+        QTest::newRow("screensFirstPictureOnItsWay") << true << true;
+    }
+
+    void progressScreenStaysUntilTheScreensAreReady()
+    {
+        QFETCH(bool, screensFirst);
+        QFETCH(bool, pictureOnItsWay);
+        _server.serve(listPath, localeList);
+        configure();
+        runPhases();
+        CustomPreloader* preloader = profile()->preloader();
+        QVERIFY(preloader->shown());
+        QSignalSpy shown(preloader, &CustomPreloader::shownChanged);
+        QSignalSpy ready(profile(), &tidewarden::screensReadyChanged);
+        ArtLibrary* library = ArtLibrary::getInstance();
+        library->setAsynchronous(pictureOnItsWay);
+        std::unique_ptr<MovieClip> picture(library->create(QStringLiteral("MCLobbyBgTW")));
+        QCOMPARE(picture->picturesLoading(), pictureOnItsWay);
+        if (!screensFirst) {
+            QVERIFY(waitForLobby());
+            Clock::get()->advance(CustomPreloader::TWEEN_MS);
+            QVERIFY(preloader->done());
+            QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
+            QVERIFY(preloader->shown());
+        }
+        profile()->screensBuilt();
+        QVERIFY(!library->asynchronous());
+        QCOMPARE(profile()->screensReady(), !pictureOnItsWay);
+        QTRY_VERIFY(profile()->screensReady());
+        QVERIFY(!picture->picturesLoading());
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(preloader->shown(), screensFirst);
+        if (screensFirst) {
+            QVERIFY(waitForLobby());
+            Clock::get()->advance(CustomPreloader::TWEEN_MS);
+            QVERIFY(preloader->done());
+        }
+        QVERIFY(!preloader->shown());
+        QCOMPARE(shown.count(), 1);
+        QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
+        QCOMPARE(_server.connectionCount(), 1);
+    }
+
+    // The first frame holds the progress screen alone: the main group's views are built after
+    // it, and the start-up goes on as without a window.
+    void theWindowShowsTheProgressScreenFirst()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        _server.serve(listPath, localeList);
+        configure();
+        profile()->start();
+        QVERIFY(profile()->window());
+        QVERIFY(!profile()->progressScreenShown());
+        QVERIFY(!mainGroupView());
+        QVERIFY(profile()->preloader()->shown());
+        QVERIFY(ArtLibrary::getInstance()->asynchronous());
+
+        bool builtBeforeTheProgressScreen = true;
+        bool drawingsOnTheirWay = true;
+        QObject watcher;
+        connect(profile(), &tidewarden::progressScreenShownChanged, &watcher, [&] {
+            builtBeforeTheProgressScreen = mainGroupView() != nullptr;
+            drawingsOnTheirWay = ArtLibrary::getInstance()->picturesLoading();
+        });
+        QTRY_VERIFY(profile()->progressScreenShown());
+        QVERIFY(!builtBeforeTheProgressScreen);
+        QVERIFY(!drawingsOnTheirWay);
+        QTRY_VERIFY(profile()->screensReady());
+        QVERIFY(mainGroupView());
+        QVERIFY(!mainGroupView()->isVisible());
+        QVERIFY(!ArtLibrary::getInstance()->asynchronous());
+        QVERIFY(!ArtLibrary::getInstance()->picturesLoading());
+        QVERIFY(profile()->preloader()->shown());
+
+        QVERIFY(waitForLobby());
+        Clock::get()->advance(CustomPreloader::TWEEN_MS);
+        QVERIFY(!profile()->preloader()->shown());
+        QVERIFY(mainGroupView()->isVisible());
+        QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
+        _server.answer(1, QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
+        QVERIFY(_server.waitForMethod(QStringLiteral("updateSocialFriends")));
+        QCOMPARE(methodsSent(), (QStringList{"auth", "updateSocialInfo", "setSubscribeMode", "changeLanguage", "updateSocialFriends"}));
     }
 };
 

@@ -4,8 +4,10 @@
 #include "ProcessProbe.h"
 #include "global/SGlobal.h"
 #include "sockets/SSocketHTTP.h"
+#include "tidewarden.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 constexpr int BATTLE_POLL_MS = 100;
@@ -34,13 +36,25 @@ void ClientProbe::watchState()
 {
     connect(SGlobal::getInstance(), &SGlobal::stateChanged, this, &ClientProbe::checkReady);
     connect(SSocketHTTP::getInstance(), &SSocketHTTP::connectedAndAuthChanged, this, &ClientProbe::checkReady);
+    connect(tidewarden::getInstance()->preloader(), &CustomPreloader::shownChanged, this, &ClientProbe::watchScreensDrawn);
     checkReady();
+}
+
+// The screens are on show once a frame without the progress screen has been swapped.
+void ClientProbe::watchScreensDrawn()
+{
+    if (tidewarden::getInstance()->preloader()->shown())
+        return;
+    connect(_probe->window(), &QQuickWindow::frameSwapped, this, [this] {
+        _screensDrawn = true;
+        checkReady();
+    }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void ClientProbe::checkReady()
 {
     const int wanted = wantsGame() ? SGlobal::GAME : SGlobal::LOBBY;
-    if (_ready || SGlobal::getInstance()->state() != wanted || !SSocketHTTP::getInstance()->connectedAndAuth())
+    if (_ready || !_screensDrawn || SGlobal::getInstance()->state() != wanted || !SSocketHTTP::getInstance()->connectedAndAuth())
         return;
     _ready = true;
     if (wantsGame())

@@ -5,10 +5,10 @@
 class ProcessProbe;
 class QQuickItem;
 
-// The probe of the real client: ready is the lobby with the texts applied and the connection
-// authenticated (modes startup and idle), or a restored game on the battle screen (modes gameidle
-// and battle, against the bench's game server). A restored game without the battle's widgets on
-// screen is reported as "battle absent".
+// The probe of the real client: ready is the lobby on show (a frame drawn without the progress
+// screen) with the texts applied and the connection authenticated (modes startup and idle), or a
+// restored game on the battle screen (modes gameidle and battle, against the bench's game
+// server). A restored game without the battle's widgets on screen is reported as "battle absent".
 class ClientProbe : public QObject
 {
     Q_OBJECT
@@ -18,6 +18,7 @@ public:
 private:
     bool wantsGame() const;
     void watchState();
+    void watchScreensDrawn();
     void checkReady();
     void waitForBattle(int attemptsLeft);
     QQuickItem* findItem(QQuickItem* root, const char* className) const;
@@ -26,5 +27,6 @@ private:
     static QByteArray clipName(const QQuickItem* clip);
 
     ProcessProbe* _probe;
+    bool _screensDrawn = false;
     bool _ready = false;
 };

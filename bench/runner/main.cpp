@@ -188,7 +188,7 @@ private:
         BenchTable table;
         table.add("1. start-up to the first frame", number(_clientFrameMs, " ms"), number(_minimalFrameMs, " ms") + " (minimal window)",
                   ratio(_clientFrameMs, _minimalFrameMs, "goal ≤ 1.5×"));
-        table.add("1. start-up to the lobby (texts applied, authenticated)", number(_clientLobbyMs, " ms"),
+        table.add("1. start-up to the lobby (on show, texts applied, authenticated)", number(_clientLobbyMs, " ms"),
                   number(_minimalFrameMs, " ms") + " (minimal window, first frame)", ratio(_clientLobbyMs, _minimalFrameMs, "includes the 2 s progress screen"));
         addBattleRows(table);
         const auto receiveRate = _receive ? std::optional<double>(_receive->messagesPerSecond) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "platform/art/ArtLibrary.h"
 
+#include "global/Observable.h"
 #include "platform/art/MovieClip.h"
 #include "platform/art/SoundAsset.h"
 
@@ -9,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <memory>
 
 namespace {
 const QString MODULE_ROOT = QStringLiteral(":/Tidewarden/");
@@ -85,7 +87,47 @@ MovieClip* ArtLibrary::create(const QString& className, QQuickItem* parent)
     if (parent)
         QJSEngine::setObjectOwnership(clip, QJSEngine::CppOwnership);
     component->completeCreate();
+    followLoading(clip);
     return clip;
+}
+
+void ArtLibrary::setAsynchronous(bool asynchronous)
+{
+    setObservable(this, _asynchronous, asynchronous, &ArtLibrary::asynchronousChanged);
+}
+
+void ArtLibrary::whenPicturesDrawn(QObject* context, std::function<void()> next)
+{
+    if (!picturesLoading()) {
+        next();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &ArtLibrary::picturesLoadingChanged, context, [this, connection, next = std::move(next)] {
+        if (picturesLoading())
+            return;
+        disconnect(*connection);
+        next();
+    });
+}
+
+void ArtLibrary::followLoading(MovieClip* clip)
+{
+    clip->watchPictures();
+    connect(clip, &MovieClip::picturesLoadingChanged, this, [this, clip] { setClipLoading(clip, clip->picturesLoading()); });
+    connect(clip, &QObject::destroyed, this, [this, clip] { setClipLoading(clip, false); });
+    setClipLoading(clip, clip->picturesLoading());
+}
+
+void ArtLibrary::setClipLoading(const QObject* clip, bool loading)
+{
+    const bool wasLoading = picturesLoading();
+    if (loading)
+        _loadingClips.insert(clip);
+    else
+        _loadingClips.remove(clip);
+    if (picturesLoading() != wasLoading)
+        emit picturesLoadingChanged();
 }
 
 QQmlEngine* ArtLibrary::engineFor(QQuickItem* parent)

@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 class QJSEngine;
 class QQmlComponent;
@@ -24,6 +26,8 @@ class ArtLibrary : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
+    Q_PROPERTY(bool picturesLoading READ picturesLoading NOTIFY picturesLoadingChanged)
 public:
     static ArtLibrary* getInstance();
     static ArtLibrary* create(QQmlEngine*, QJSEngine*);
@@ -40,9 +44,24 @@ public:
     // warning on the debug output.
     Q_INVOKABLE MovieClip* create(const QString& className, QQuickItem* parent = nullptr);
 
+    // Whether the drawings of pictures made from now on are rasterised off the main thread, so
+    // that they appear once ready, or at once, before create() returns. Turning it off leaves the
+    // drawings already on their way to finish as they started.
+    bool asynchronous() const { return _asynchronous; }
+    void setAsynchronous(bool asynchronous);
+    // Whether a picture made by the library still has a drawing on its way.
+    bool picturesLoading() const { return !_loadingClips.isEmpty(); }
+    // Calls next once, as soon as no picture has a drawing on its way (at once when none has),
+    // unless context is gone by then.
+    void whenPicturesDrawn(QObject* context, std::function<void()> next);
+
     bool hasSound(const QString& className) const;
     // The sound of that class name, or nullptr (with a warning) when the library has none.
     SoundAsset* sound(const QString& className);
+
+signals:
+    void asynchronousChanged();
+    void picturesLoadingChanged();
 
 private:
     ArtLibrary() = default;
@@ -50,9 +69,13 @@ private:
     QQmlEngine* engineFor(QQuickItem* parent);
     QQmlComponent* componentFor(QQmlEngine* engine, const QString& className);
     static void warn(const QString& text);
+    void followLoading(MovieClip* clip);
+    void setClipLoading(const QObject* clip, bool loading);
 
     QPointer<QQmlEngine> _engine;
     QPointer<QQmlEngine> _ownEngine;
     QHash<QQmlEngine*, QHash<QString, QQmlComponent*>> _components;
     QHash<QString, SoundAsset*> _sounds;
+    bool _asynchronous = false;
+    QSet<const QObject*> _loadingClips;
 };

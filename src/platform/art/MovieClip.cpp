@@ -3,6 +3,7 @@
 #include "global/Observable.h"
 #include "platform/FrameTicker.h"
 #include "platform/art/ClipScale.h"
+#include "platform/art/PictureLoads.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -16,6 +17,8 @@ MovieClip::MovieClip(QQuickItem* parent) : QQuickItem(parent), _content(new QQui
 
 MovieClip::~MovieClip()
 {
+    // Before the drawings go, so that their removal is not reported by a clip half destroyed.
+    delete _pictureLoads;
     FrameTicker::get()->remove(this);
 }
 
@@ -209,6 +212,21 @@ void MovieClip::removeChildren()
         child->setParentItem(nullptr);
         child->deleteLater();
     }
+}
+
+void MovieClip::watchPictures()
+{
+    const bool wasLoading = picturesLoading();
+    delete _pictureLoads;
+    _pictureLoads = new PictureLoads(this);
+    connect(_pictureLoads, &PictureLoads::loadingChanged, this, &MovieClip::picturesLoadingChanged);
+    if (_pictureLoads->loading() != wasLoading)
+        emit picturesLoadingChanged();
+}
+
+bool MovieClip::picturesLoading() const
+{
+    return _pictureLoads && _pictureLoads->loading();
 }
 
 void MovieClip::componentComplete()

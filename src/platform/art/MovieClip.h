@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class ClipScale;
+class PictureLoads;
 
 // A picture of the art library: a frame clip with frames counted from 1, frame labels, a frame
 // rate, and child pictures found by name or index. Its drawing is made at its design size
@@ -30,6 +31,7 @@ class MovieClip : public QQuickItem
     Q_PROPERTY(bool autoPlay READ autoPlay WRITE setAutoPlay NOTIFY autoPlayChanged)
     Q_PROPERTY(bool looping READ looping WRITE setLooping NOTIFY loopingChanged)
     Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY isPlayingChanged)
+    Q_PROPERTY(bool picturesLoading READ picturesLoading NOTIFY picturesLoadingChanged)
 public:
     static constexpr int DEFAULT_FRAME_RATE = 24;
 
@@ -76,6 +78,11 @@ public:
     // Takes every child off the clip and deletes it.
     void removeChildren();
 
+    // Starts following the drawings the clip holds now: picturesLoading is true while one of
+    // them is still being rasterised off the main thread.
+    void watchPictures();
+    bool picturesLoading() const;
+
 signals:
     void classNameChanged();
     void totalFramesChanged();
@@ -86,6 +93,7 @@ signals:
     void autoPlayChanged();
     void loopingChanged();
     void isPlayingChanged();
+    void picturesLoadingChanged();
     void frameEntered(int frame);
     void lastFrameReached();
 
@@ -103,6 +111,7 @@ private:
 
     QQuickItem* _content = nullptr;
     ClipScale* _scale = nullptr;
+    PictureLoads* _pictureLoads = nullptr;
     QString _className;
     int _totalFrames = 1;
     int _currentFrame = 1;
