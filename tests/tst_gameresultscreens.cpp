@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "Screenshots.h"
 
 #include "Cells.h"
 #include "CustomPreloader.h"
@@ -14,7 +15,6 @@
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,14 +96,7 @@ private:
 
     QQuickItem* viewOf(QObject* popUp) { return PopUpLayer::current()->viewOf(qobject_cast<PopUp*>(popUp)); }
 
-    void save(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("TW_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QVERIFY(profile()->window()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-    }
+    void save(const QString& name) { QVERIFY(saveScreenshot(profile()->window(), name)); }
 
     // Every message sent so far has been handled: the answer to a request sent after them is back.
     void sync()

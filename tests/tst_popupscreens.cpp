@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "Screenshots.h"
 
 #include "components/CC.h"
 #include "components/popups/GroupPopUp.h"
@@ -18,7 +19,6 @@
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
 
-#include <QDir>
 #include <QFile>
 #include <QQuickWindow>
 #include <QtTest>
@@ -59,14 +59,7 @@ private:
 
     QQuickItem* viewOf(QObject* popUp) { return PopUpLayer::current()->viewOf(qobject_cast<PopUp*>(popUp)); }
 
-    void save(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("TW_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QVERIFY(profile()->window()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-    }
+    void save(const QString& name) { QVERIFY(saveScreenshot(profile()->window(), name)); }
 
     // The view's centre on the window.
     QPointF centreOf(QQuickItem* view)
