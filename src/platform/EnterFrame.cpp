@@ -1,6 +1,7 @@
 #include "platform/EnterFrame.h"
 
 #include "logs/Guard.h"
+#include "platform/Clock.h"
 
 EnterFrame* EnterFrame::get()
 {
@@ -14,13 +15,13 @@ void EnterFrame::listen(QQuickItem* item, std::function<void()> handler)
         throw std::logic_error("EnterFrame.listen, item is null");
     unlisten(item);
     _listeners.append({item, std::move(handler)});
-    if (!_manual && item->window())
-        watch(item->window());
+    updateTimer();
 }
 
 void EnterFrame::unlisten(QQuickItem* item)
 {
     _listeners.removeIf([item](const Listener& listener) { return !listener.item || listener.item == item; });
+    updateTimer();
 }
 
 bool EnterFrame::isListening(const QQuickItem* item) const
@@ -35,46 +36,38 @@ bool EnterFrame::isListening(const QQuickItem* item) const
 void EnterFrame::useManual()
 {
     _manual = true;
-    for (const QPointer<QQuickWindow>& window : std::as_const(_watched)) {
-        if (window)
-            disconnect(window, nullptr, this, nullptr);
-    }
-    _watched.clear();
+    updateTimer();
 }
 
 void EnterFrame::tick()
 {
-    run([](const QQuickItem*) { return true; });
+    run();
 }
 
-void EnterFrame::watch(QQuickWindow* window)
+void EnterFrame::updateTimer()
 {
-    _watched.removeAll(nullptr);
-    if (!_watched.contains(window)) {
-        _watched.append(window);
-        connect(window, &QQuickWindow::afterAnimating, this, [this, window] { onWindowFrame(window); });
+    _listeners.removeIf([](const Listener& listener) { return !listener.item; });
+    const bool wanted = !_manual && !_listeners.isEmpty();
+    if (wanted && !_timer) {
+        _timer = new Timer(this);
+        _timer->setInterval(FRAME_MS);
+        connect(_timer, &Timer::timeout, this, [this] { run(); });
     }
-    window->update();
-}
-
-void EnterFrame::onWindowFrame(QQuickWindow* window)
-{
-    run([window](const QQuickItem* item) { return item->window() == window; });
-    // Someone still listens in this window: ask for the next frame.
-    for (const Listener& listener : std::as_const(_listeners)) {
-        if (listener.item && listener.item->window() == window) {
-            window->update();
-            return;
-        }
-    }
+    if (!_timer || wanted == _timer->isActive())
+        return;
+    if (wanted)
+        _timer->start();
+    else
+        _timer->stop();
 }
 
 // On a copy: a handler may start or stop listening.
-void EnterFrame::run(const std::function<bool(const QQuickItem*)>& accepts)
+void EnterFrame::run()
 {
     const QList<Listener> listeners = _listeners;
     for (const Listener& listener : listeners) {
-        if (listener.item && accepts(listener.item) && isListening(listener.item))
+        if (listener.item && isListening(listener.item))
             guarded("EnterFrame.frame", listener.handler);
     }
+    updateTimer();
 }

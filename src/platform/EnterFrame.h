@@ -5,20 +5,22 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <functional>
 
+class Timer;
+
 // The frame event of the widgets that check something on every frame (the aiming of the opponent
-// board, a dragged ship). In the client it follows the animation step of the window that each
-// listener is shown in, and keeps that window drawing while someone listens; a test switches it
-// to manual, and then frames come only from tick().
+// board, a dragged ship). In the client a clock timer of one frame's length runs the listeners
+// while someone listens; it does not make the window draw, so a check that changes nothing costs
+// no frame. A test switches it to manual, and then frames come only from tick().
+
 class EnterFrame : public QObject
 {
     Q_OBJECT
 public:
     static EnterFrame* get();
 
-    // One listener per item; it hears the frames of the item's window until unlisten().
+    // One listener per item; it hears every frame until unlisten() or the item's end.
     void listen(QQuickItem* item, std::function<void()> handler);
     void unlisten(QQuickItem* item);
     bool isListening(const QQuickItem* item) const;
@@ -28,6 +30,8 @@ public:
     // One frame for every listener.
     void tick();
 
+    static constexpr int FRAME_MS = 16;
+
 private:
     struct Listener
     {
@@ -36,11 +40,10 @@ private:
     };
 
     EnterFrame() = default;
-    void watch(QQuickWindow* window);
-    void onWindowFrame(QQuickWindow* window);
-    void run(const std::function<bool(const QQuickItem*)>& accepts);
+    void updateTimer();
+    void run();
 
     bool _manual = false;
     QList<Listener> _listeners;
-    QList<QPointer<QQuickWindow>> _watched;
+    Timer* _timer = nullptr;
 };
