@@ -15,6 +15,10 @@ or down a column.
 
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_pictures import linear, radial  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PICTURES = os.path.join(ROOT, "art", "pictures")
@@ -70,16 +74,6 @@ def svg(width, height, body, defs="", view=None):
         f'width="{width:.2f}" height="{height:.2f}" viewBox="{box[0]:.2f} {box[1]:.2f} {box[2]:.2f} {box[3]:.2f}">\n'
         f"<defs>{defs}</defs>\n{body}\n</svg>\n"
     )
-
-
-def linear(id_, stops, x1=0, y1=0, x2=0, y2=1):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return f'<linearGradient id="{id_}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{s}</linearGradient>'
-
-
-def radial(id_, stops, cx=0.5, cy=0.5, r=0.5):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return f'<radialGradient id="{id_}" cx="{cx}" cy="{cy}" r="{r}">{s}</radialGradient>'
 
 
 def poly(points, fill, stroke=INK, width=1.2, extra=""):
