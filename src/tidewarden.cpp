@@ -220,6 +220,13 @@ void tidewarden::createWindow()
         qCritical().noquote() << component.errorString();
         return;
     }
+    // The engine's picture-loading thread must end before the application does.
+    qAddPostRoutine([] {
+        tidewarden* profile = getInstance();
+        delete profile->_window;
+        delete profile->_engine;
+        profile->_engine = nullptr;
+    });
     // Swapped on the render thread; the screens are built on this one.
     connect(_window, &QQuickWindow::frameSwapped, this, &tidewarden::onFirstFrame,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
