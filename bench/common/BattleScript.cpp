@@ -46,7 +46,7 @@ const QList<BattleScript::Ship>& BattleScript::fleet()
 
 const QList<int>& BattleScript::playerShots()
 {
-    static const QList<int> shots{0, 1, 2, 3, 5, 20, 21, 22, 24, 40, 41, 42, 60};
+    static const QList<int> shots{0, 1, 2, 3, 5, 20, 21, 22, 24, 40, 41, 43, 60};
     return shots;
 }
 

@@ -24,6 +24,7 @@ public:
     static constexpr int RESULT_NOTIFICATION_ID = 9001;
 
     static const QList<Ship>& fleet();
+    // None lies next to a ship sunk before it: the board marks that water and takes no tap there.
     static const QList<int>& playerShots();
     static const QList<int>& opponentShots();
     static QList<int> cellsOf(const Ship& ship);

@@ -132,6 +132,14 @@ std::optional<qint64> ProbeRun::idleFrames() const
     return words[2].toLongLong();
 }
 
+std::optional<double> ProbeRun::idleCpuMsPerFrame() const
+{
+    const QList<QByteArray> words = _lines.value("idle").split(' ');
+    if (words.size() < 3 || words[2].toLongLong() <= 0)
+        return std::nullopt;
+    return words[0].toDouble() / 1e6 / words[2].toDouble();
+}
+
 QList<double> ProbeRun::frameIntervalsMs() const
 {
     QList<double> intervals;

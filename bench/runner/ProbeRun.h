@@ -31,6 +31,8 @@ public:
     std::optional<double> peakMiB() const;
     std::optional<double> idlePercent() const;
     std::optional<qint64> idleFrames() const;
+    // CPU time over the idle period per frame drawn meanwhile.
+    std::optional<double> idleCpuMsPerFrame() const;
     bool battleAbsent() const { return _lines.contains("battle absent"); }
     // The words after "battle": outcome and shots fired.
     QByteArray battle() const { return _lines.value("battle"); }

@@ -32,12 +32,34 @@ struct Options
     QString readme;
     int runs = 5;
     int idleSeconds = 30;
+    QList<int> figures{1, 2, 3, 4, 5};
+
+    bool measures(int figure) const { return figures.contains(figure); }
 };
 
 QString number(std::optional<double> value, const char* unit, int decimals = 0)
 {
     return value ? QString::number(*value, 'f', decimals) + QLatin1String(unit) : QStringLiteral("n/a");
 }
+
+struct IdleFigure
+{
+    std::optional<double> percent;
+    std::optional<qint64> frames;
+    std::optional<double> msPerFrame;
+
+    static IdleFigure of(const ProbeRun& run) { return {run.idlePercent(), run.idleFrames(), run.idleCpuMsPerFrame()}; }
+
+    QString text(const char* unit) const
+    {
+        if (!percent)
+            return QStringLiteral("n/a");
+        QString result = QString::number(*percent, 'f', 2) + QLatin1String(unit);
+        if (frames && *frames > 0 && msPerFrame)
+            return result + QStringLiteral(" (%1 frames, %2 ms of CPU a frame)").arg(*frames).arg(*msPerFrame, 0, 'f', 1);
+        return result + QStringLiteral(" (%1 frames)").arg(frames.value_or(0));
+    }
+};
 
 QString ratio(std::optional<double> measured, std::optional<double> reference, const QString& goal)
 {
@@ -64,10 +86,14 @@ public:
             say(error);
             return 1;
         }
-        startUp(server);
-        idle(server);
-        battle();
-        receive();
+        if (_options.measures(1) || _options.measures(5))
+            startUp(server);
+        if (_options.measures(4))
+            idle(server);
+        if (_options.measures(2) || _options.measures(5))
+            battle();
+        if (_options.measures(3))
+            receive();
         print();
         return 0;
     }
@@ -113,21 +139,22 @@ private:
         BenchGameServer gameServer(_options.content, BattleScript::OPPONENT_UID);
         ProbeRun lobby(client(), server.clientArguments(), "idle");
         ProbeRun reference(minimal(), {}, "idle");
+        ProbeRun animatedReference(minimal(), {}, "animidle");
         ProbeRun game(client(), gameArguments(gameServer), "gameidle");
-        for (ProbeRun* run : {&lobby, &reference, &game}) {
+        const QList<ProbeRun*> runs{&lobby, &reference, &animatedReference, &game};
+        for (ProbeRun* run : runs) {
             run->setEnvironment("TW_PROBE_IDLE_S", QString::number(_options.idleSeconds));
             run->start();
         }
-        ProbeRun::waitAll({&lobby, &reference, &game}, _options.idleSeconds * 1000 + IDLE_MARGIN_MS);
-        for (ProbeRun* run : {&lobby, &reference, &game}) {
+        ProbeRun::waitAll(runs, _options.idleSeconds * 1000 + IDLE_MARGIN_MS);
+        for (ProbeRun* run : runs) {
             if (!run->idlePercent() && !run->battleAbsent())
                 say(run->failure());
         }
-        _lobbyIdle = lobby.idlePercent();
-        _lobbyIdleFrames = lobby.idleFrames();
-        _minimalIdle = reference.idlePercent();
-        _gameIdle = game.idlePercent();
-        _gameIdleFrames = game.idleFrames();
+        _lobbyIdle = IdleFigure::of(lobby);
+        _minimalIdle = IdleFigure::of(reference);
+        _animatedIdle = IdleFigure::of(animatedReference);
+        _gameIdle = IdleFigure::of(game);
         _lobbyRunning = lobby.running();
         _gameRunning = game.running();
         _battleBuilt = !game.battleAbsent();
@@ -141,7 +168,7 @@ private:
 
     void battle()
     {
-        if (!_battleBuilt)
+        if (_options.measures(4) && !_battleBuilt)
             return;
         say(QStringLiteral("scripted battle"));
         BenchGameServer gameServer(_options.content, BattleScript::PLAYER_UID);
@@ -199,12 +226,11 @@ private:
                       + " (QJsonDocument::fromJson alone)",
                   (_receiveRatio ? QString::number(*_receiveRatio, 'f', 2) + QStringLiteral("× (") : QStringLiteral("("))
                       + QStringLiteral("time per message, median of the runs' ratios; goal ≤ 1.5×)"));
-        table.add(QStringLiteral("4. idle CPU in the lobby, %1 s (frames drawn)").arg(_options.idleSeconds),
-                  number(_lobbyIdle, " % of a core", 2) + (_lobbyIdleFrames ? QStringLiteral(" (%1)").arg(*_lobbyIdleFrames) : QString()),
-                  number(_minimalIdle, " %", 2) + " (minimal window)", "goal < 1 %");
-        table.add(QStringLiteral("4. idle CPU in a game waiting for the opponent, %1 s (frames drawn)").arg(_options.idleSeconds),
-                  _battleBuilt ? number(_gameIdle, " % of a core", 2) + (_gameIdleFrames ? QStringLiteral(" (%1)").arg(*_gameIdleFrames) : QString()) : notBuilt,
-                  number(_minimalIdle, " %", 2) + " (minimal window)", "goal < 1 %");
+        table.add(QStringLiteral("4. idle CPU in the lobby, %1 s").arg(_options.idleSeconds), _lobbyIdle.text(" % of a core"),
+                  "minimal window: " + _minimalIdle.text(" %"), "goal < 1 %");
+        table.add(QStringLiteral("4. idle CPU in a game waiting for the opponent, %1 s").arg(_options.idleSeconds),
+                  _battleBuilt ? _gameIdle.text(" % of a core") : notBuilt,
+                  "minimal window animating at 12 frames a second: " + _animatedIdle.text(" %"), "goal < 1 %");
         table.add("5. peak resident memory after start-up to the lobby", number(_clientPeakMiB, " MiB", 1),
                   number(_minimalPeakMiB, " MiB", 1) + " (minimal window)", ratio(_clientPeakMiB, _minimalPeakMiB, "for the record"));
         table.add("5. peak resident memory after a full game", _battleBuilt ? number(_gamePeakMiB, " MiB", 1) : notBuilt,
@@ -225,8 +251,7 @@ private:
 
     Options _options;
     std::optional<double> _minimalFrameMs, _clientFrameMs, _clientLobbyMs, _minimalPeakMiB, _clientPeakMiB, _gamePeakMiB;
-    std::optional<double> _lobbyIdle, _minimalIdle, _gameIdle;
-    std::optional<qint64> _lobbyIdleFrames, _gameIdleFrames;
+    IdleFigure _lobbyIdle, _minimalIdle, _animatedIdle, _gameIdle;
     bool _battleBuilt = false;
     QString _battleOutcome;
     QList<double> _frames;
@@ -245,6 +270,7 @@ Options parse(const QCoreApplication& application)
     parser.addOption({"readme", "Write the table into this README between its last-run markers.", "file"});
     parser.addOption({"runs", "Start-ups of each program.", "n", "5"});
     parser.addOption({"idle-s", "Seconds of each idle measurement.", "s", "30"});
+    parser.addOption({"only", "Measure only these figures (comma-separated numbers); the others read n/a and no README is written.", "figures"});
     parser.process(application);
     Options options;
     options.bin = QDir(parser.value("bin")).absolutePath();
@@ -252,6 +278,12 @@ Options parse(const QCoreApplication& application)
     options.readme = parser.value("readme");
     options.runs = std::max(1, parser.value("runs").toInt());
     options.idleSeconds = std::max(1, parser.value("idle-s").toInt());
+    if (parser.isSet("only")) {
+        options.figures.clear();
+        for (const QString& figure : parser.value("only").split(QLatin1Char(','), Qt::SkipEmptyParts))
+            options.figures.append(figure.trimmed().toInt());
+        options.readme.clear();
+    }
     return options;
 }
 }
