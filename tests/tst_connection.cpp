@@ -197,6 +197,19 @@ private slots:
         QCOMPARE(custom.toString(), QStringLiteral("mine"));
     }
 
+    void requestsMadeJustBeforeACloseStillGoOutInOrder()
+    {
+        socket()->call(QStringLiteral("changeLanguage"), QJsonArray{"en_US"});
+        socket()->call(QStringLiteral("setSubscribeMode"), QJsonArray{1});
+        socket()->close();
+        QVERIFY(QTest::qWaitFor([&] { return !_server->receivedMessages(QStringLiteral("setSubscribeMode")).isEmpty(); }, 3000));
+        QStringList methods;
+        for (const QJsonObject& message : _server->receivedMessages())
+            methods << message.value(QStringLiteral("method")).toString();
+        QCOMPARE(methods.mid(methods.indexOf(QStringLiteral("changeLanguage")), 2),
+                 (QStringList{QStringLiteral("changeLanguage"), QStringLiteral("setSubscribeMode")}));
+    }
+
     void callsWhileNotConnectedTakeNoId()
     {
         socket()->close();

@@ -144,8 +144,8 @@ bool SSocketHTTP::call(const QString& method, const QJsonArray& params, bool isL
         text = requestText(method, params, Call::create(method, params, customParams)->id);
     }
     if (!_isHTTP) {
+        // Sent when the event loop comes round, together with the requests made meanwhile.
         _socket->write(text);
-        _socket->flush();
         return true;
     }
     _pollTimer->start();
@@ -200,6 +200,8 @@ void SSocketHTTP::abortSocket()
     if (_socket->state() == QAbstractSocket::UnconnectedState)
         return;
     _ownSocketClose = true;
+    // What was called before the close still goes out.
+    _socket->flush();
     _socket->abort();
     _ownSocketClose = false;
 }

@@ -2,7 +2,10 @@ import QtQuick
 import Tidewarden
 
 // One of our SVG drawings, filling its clip's design area, rasterised at twice the design size
-// so that it stays sharp when the clip is scaled up on a phone's screen.
+// so that it stays sharp when the clip is scaled up on a phone's screen. No mipmaps: in a window
+// of the client's size a drawing is shown at about half its raster size or larger, where smooth
+// sampling looks the same, while mipmaps cost a third more memory, their building at every upload
+// and a slower sampling of every picture in every frame.
 Image {
     property string picture
 
@@ -12,5 +15,4 @@ Image {
     asynchronous: ArtLibrary.asynchronous
     fillMode: Image.Stretch
     smooth: true
-    mipmap: true
 }
