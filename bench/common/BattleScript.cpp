@@ -3,6 +3,8 @@
 namespace {
 constexpr int CELL_SHIP = 3;
 constexpr int CELL_COUNT = 100;
+// Milliseconds left in the current turn: a whole turn, as if it had just begun.
+constexpr int TURN_MS_LEFT = 30000;
 
 QJsonArray fieldWithFleet()
 {
@@ -89,7 +91,7 @@ QJsonObject BattleScript::restoringAuthResult(double turnUid, int historyLength)
     for (const Ship& ship : fleet())
         ownShips.append(triple(ship));
     const QJsonObject state{{"currentPlayer", turnUid},
-                            {"timer", 30},
+                            {"timer", TURN_MS_LEFT},
                             {"mySide", QJsonObject{{"field", fieldWithFleet()}, {"ships", ownShips}}},
                             {"opponentSide", QJsonObject{{"field", emptyField()}, {"ships", QJsonArray()}}}};
     const QJsonObject game{{"id", GAME_ID},
