@@ -15,7 +15,6 @@
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,12 +86,7 @@ private:
     tidewarden* profile() { return tidewarden::getInstance(); }
     SPopUps* popUps() { return SPopUps::getInstance(); }
 
-    void serveContent(const QString& path)
-    {
-        QFile file(QFINDTESTDATA(QStringLiteral("../content") + path));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-        _server.serve(path, file.readAll());
-    }
+    void serveContent(const QString& path) { QVERIFY2(_server.serveContentFile(path), qPrintable(path)); }
 
     QQuickItem* viewOf(QObject* popUp) { return PopUpLayer::current()->viewOf(qobject_cast<PopUp*>(popUp)); }
 

@@ -19,7 +19,6 @@
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
 
-#include <QFile>
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -50,12 +49,7 @@ private:
         slot.set(&MovieClip::staticMetaObject, [className] { return ArtLibrary::getInstance()->create(className); });
     }
 
-    void serveContent(const QString& path)
-    {
-        QFile file(QFINDTESTDATA(QStringLiteral("../content") + path));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-        _server.serve(path, file.readAll());
-    }
+    void serveContent(const QString& path) { QVERIFY2(_server.serveContentFile(path), qPrintable(path)); }
 
     QQuickItem* viewOf(QObject* popUp) { return PopUpLayer::current()->viewOf(qobject_cast<PopUp*>(popUp)); }
 

@@ -3,6 +3,7 @@
 #include "HttpResponse.h"
 #include "Messages.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QTest>
@@ -311,6 +312,15 @@ void FakeServer::reply(QTcpSocket* socket, int status, const QByteArray& content
 void FakeServer::serve(const QString& path, const QByteArray& body, int status, const QByteArray& contentType)
 {
     _static.insert(path, StaticReply{{{status, body}}, contentType, 0});
+}
+
+bool FakeServer::serveContentFile(const QString& path)
+{
+    QFile file(QFINDTESTDATA(QStringLiteral("../../content") + path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    serve(path, file.readAll());
+    return true;
 }
 
 void FakeServer::serveSequence(const QString& path, QList<QPair<int, QByteArray>> replies)

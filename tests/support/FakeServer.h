@@ -41,6 +41,8 @@ public:
     // HTTP static content; `path` has no query string.
     void serve(const QString& path, const QByteArray& body, int status = 200,
                const QByteArray& contentType = "text/xml; charset=utf-8");
+    // The file of the project's content folder at `path`, served there; false when it is missing.
+    bool serveContentFile(const QString& path);
     // Successive requests get successive (status, body); the last one repeats.
     void serveSequence(const QString& path, QList<QPair<int, QByteArray>> replies);
     QList<HttpRequest> httpRequests() const { return _httpRequests; }
