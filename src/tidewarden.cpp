@@ -11,6 +11,7 @@
 #include "global/Observable.h"
 #include "global/SGlobal.h"
 #include "logs/Guard.h"
+#include "platform/HeapPolicy.h"
 #include "platform/LocalPushService.h"
 #include "platform/art/ArtLibrary.h"
 #include "sockets/SSocketHTTP.h"
@@ -60,6 +61,7 @@ tidewarden::tidewarden()
     : _settings(ProfileSettings::defaults()),
       _socClass([] { return static_cast<ISoc*>(SocUnavailable::getInstance()); })
 {
+    HeapPolicy::keepSlack();
     // The GStreamer backend of this Qt cannot create a media player without its extra plugins.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");

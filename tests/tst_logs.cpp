@@ -65,6 +65,39 @@ private slots:
         QCOMPARE(levelsSent().mid(before, sent.size()), sent);
     }
 
+    // What reaches the console: errors and warnings always, debug lines only when asked for.
+    void consoleCopyFollowsTheLoggingRules_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("default") << QString() << QStringList{"warning [ERROR] e", "info [ 2 ] w", "info [ 3 ] i"};
+        QTest::newRow("debug on") << QStringLiteral("tidewarden.log.debug=true")
+                                  << QStringList{"warning [ERROR] e", "info [ 2 ] w", "info [ 3 ] i", "debug [ 4 ] d"};
+        QTest::newRow("all off") << QStringLiteral("tidewarden.log=false") << QStringList{};
+    }
+
+    void consoleCopyFollowsTheLoggingRules()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QStringList, printed);
+        QLoggingCategory::setFilterRules(rules);
+        static QStringList console;
+        console.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (QLatin1String(context.category) != QLatin1String("tidewarden.log"))
+                return;
+            const char* names[] = {"debug", "warning", "critical", "fatal", "info"};
+            console << QString::fromLatin1(names[type]) + QLatin1Char(' ') + text;
+        });
+        SLogs::getInstance()->log(QStringLiteral("e"), LogLevel::ERROR);
+        SLogs::getInstance()->log(QStringLiteral("w"), LogLevel::WARN);
+        SLogs::getInstance()->log(QStringLiteral("i"), LogLevel::INFO);
+        SLogs::getInstance()->log(QStringLiteral("d"), LogLevel::DEBUG);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(console, printed);
+    }
+
     void lineCarriesTheUtcDateText()
     {
         _server.push(QStringLiteral("setLogLevel"), QJsonArray{3});

@@ -1,6 +1,6 @@
 // Each start-up scenario, each row of a table included, runs in a process of its own (see
 // tests/CMakeLists.txt).
-// ctest-separate: preloaderLastConnectsOnce textsLastConnectsOnce pushIdGoesIntoAuth pushErrorStillConnects storedLocaleLeftTheList progressScreenStaysUntilTheScreensAreReady:progressFirst progressScreenStaysUntilTheScreensAreReady:screensFirst progressScreenStaysUntilTheScreensAreReady:screensFirstPictureOnItsWay theWindowShowsTheProgressScreenFirst
+// ctest-separate: preloaderLastConnectsOnce textsLastConnectsOnce pushIdGoesIntoAuth pushErrorStillConnects storedLocaleLeftTheList progressScreenStaysUntilTheScreensAreReady:progressFirst progressScreenStaysUntilTheScreensAreReady:screensFirst progressScreenStaysUntilTheScreensAreReady:screensFirstPictureOnItsWay theWindowShowsTheProgressScreenFirst laterBurstsFaultNoPagesIn
 
 #include "FakeServer.h"
 #include "GCMP.h"
@@ -18,7 +18,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+#include <cstring>
 #include <memory>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 const QByteArray localeList = R"(<locals><locale id="en_US" xml="en_US.xml"/><locale id="ru_RU" xml="ru_RU.xml"/></locals>)";
@@ -33,6 +36,13 @@ private:
     FakeServer _server;
 
     tidewarden* profile() { return tidewarden::getInstance(); }
+
+    static long minorFaults()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    }
 
     void configure(const QString& pushMode = QStringLiteral("none"))
     {
@@ -256,6 +266,29 @@ private slots:
         _server.answer(1, QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
         QVERIFY(_server.waitForMethod(QStringLiteral("updateSocialFriends")));
         QCOMPARE(methodsSent(), (QStringList{"auth", "updateSocialInfo", "setSubscribeMode", "changeLanguage", "updateSocialFriends"}));
+    }
+
+    // A burst of messages allocates a few hundred kilobytes and frees them at once; the next burst
+    // finds them in the heap instead of faulting new pages in.
+    void laterBurstsFaultNoPagesIn()
+    {
+#if defined(__GLIBC__)
+        profile();
+        const auto burst = [] {
+            std::vector<std::unique_ptr<char[]>> pieces;
+            for (int i = 0; i < 400; ++i) {
+                pieces.emplace_back(new char[1000]);
+                std::memset(pieces.back().get(), i, 1000);
+            }
+        };
+        burst();
+        const long before = minorFaults();
+        for (int i = 0; i < 3; ++i)
+            burst();
+        QCOMPARE(minorFaults() - before, 0L);
+#else
+        QSKIP("the heap policy is for the GNU C library");
+#endif
     }
 };
 

@@ -5,10 +5,14 @@
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
 
-#include <QDebug>
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
+
+// The console copy of the lines. Debug lines (every ping, the store's reports with their purchase
+// data) stay off unless QT_LOGGING_RULES="tidewarden.log.debug=true" turns them on.
+Q_LOGGING_CATEGORY(consoleLines, "tidewarden.log", QtInfoMsg)
 
 SLogs* SLogs::getInstance()
 {
@@ -46,9 +50,11 @@ void SLogs::log(const QString& text, LogLevel level)
 {
     const int lineLevel = int(level);
     if (level == LogLevel::ERROR)
-        qWarning().noquote() << "[ERROR]" << text;
+        qCWarning(consoleLines).noquote() << "[ERROR]" << text;
+    else if (lineLevel >= int(LogLevel::DEBUG))
+        qCDebug(consoleLines).noquote() << "[" << lineLevel << "]" << text;
     else
-        qDebug().noquote() << "[" << lineLevel << "]" << text;
+        qCInfo(consoleLines).noquote() << "[" << lineLevel << "]" << text;
     emit logged(lineLevel, text);
     if (_level == int(LogLevel::DISABLED) || lineLevel > _level)
         return;
