@@ -5,6 +5,7 @@
 #include "platform/art/MovieClip.h"
 
 #include <QImage>
+#include <QJSValue>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -338,6 +339,30 @@ private slots:
         // Only the clip's own children are found by name, as in the art library.
         QCOMPARE(clip->getChildByName(QStringLiteral("deep")), nullptr);
         QCOMPARE(clip->getChildByName(QStringLiteral("nothing")), nullptr);
+    }
+
+    // The turn bar sweeps its 500 frames over fewer screen pixels: a frame that moves the fill by
+    // no whole pixel, or keeps its colour band, must leave the scene as it is.
+    void theTurnBarChangesTheSceneOnlyWhenItsFillMovesAPixel()
+    {
+        std::unique_ptr<MovieClip> bar(ArtLibrary::getInstance()->create(QStringLiteral("progress_bar_time")));
+        QVERIFY(bar);
+        auto* progress = qobject_cast<MovieClip*>(bar->getChildByName(QStringLiteral("mcProgress")));
+        QVERIFY(progress);
+        QQuickItem* fill = progress->getChildAt(0);
+        QVERIFY(fill);
+        QObject* gradient = fill->property("gradient").value<QJSValue>().toQObject();
+        QVERIFY(gradient);
+        progress->gotoAndStop(500);
+        QCOMPARE(fill->width(), 200.0);
+        QSignalSpy widths(fill, &QQuickItem::widthChanged);
+        QSignalSpy colours(gradient, SIGNAL(updated()));
+        for (int frame = 499; frame >= 1; --frame)
+            progress->gotoAndStop(frame);
+        const int pixels = progress->property("channelPixels").toInt();
+        QVERIFY(pixels > 0 && pixels < 499);
+        QCOMPARE(widths.size(), pixels);
+        QCOMPARE(colours.size(), 2 * 2);
     }
 
     void namedChildrenOfThePictures_data()
