@@ -2,6 +2,8 @@
 // loopback socket into the client's connection (framing, JSON parsing, dispatch to the listeners of
 // the client's services, created by the client's own start-up phases), against
 // QJsonDocument::fromJson alone over the same messages. Rates are per CPU second of the main thread.
+// The two are measured in alternating blocks of a few milliseconds each, so that a change in the
+// load of the machine moves both alike; within a block each runs as it would alone.
 #include "RecordedStream.h"
 #include "StreamWriter.h"
 #include "sockets/SSocketHTTP.h"
@@ -10,10 +12,19 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace {
 // The push registration never completes, so the start-up loads no dictionary during the bench.
 const QString pushNeverRegisters = QStringLiteral("later:bench:2000000000");
+constexpr int ROUNDS_PER_BLOCK = 20;
+
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 class ReceiveFixture
 {
@@ -27,15 +38,16 @@ public:
     const RecordedStream& stream() const { return _stream; }
 
     // Sends one round and runs the event loop until the connection has dispatched all of it.
-    void receiveRound(benchmark::State& state)
+    // Returns the CPU time that took, from the moment the round was handed to the sender.
+    qint64 receiveRound()
     {
-        state.PauseTiming();
         const QByteArray bytes = _stream.openRound();
         const int expected = _roundsSeen + 1;
         _writer.send(bytes);
-        state.ResumeTiming();
+        const qint64 start = threadCpuNs();
         while (_roundsSeen < expected)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return threadCpuNs() - start;
     }
 
     qsizetype roundBytes() const { return _roundBytes; }
@@ -69,31 +81,40 @@ private:
     qsizetype _roundBytes = 0;
 };
 
-void BM_ReceivePath(benchmark::State& state)
+qint64 parseRound(const QList<QByteArray>& messages)
+{
+    const qint64 start = threadCpuNs();
+    for (const QByteArray& message : messages)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(message));
+    return threadCpuNs() - start;
+}
+
+void BM_ReceivePathAgainstBareParsing(benchmark::State& state)
 {
     ReceiveFixture& fixture = ReceiveFixture::get();
-    for (auto _ : state)
-        fixture.receiveRound(state);
-    state.SetItemsProcessed(state.iterations() * fixture.stream().messageCount());
-    state.SetBytesProcessed(state.iterations() * fixture.roundBytes());
-}
-
-void BM_BareParsing(benchmark::State& state)
-{
-    const QList<QByteArray> messages = ReceiveFixture::get().stream().messages();
+    const QList<QByteArray> messages = fixture.stream().messages();
+    qint64 receiveNs = 0;
+    qint64 parseNs = 0;
     for (auto _ : state) {
-        for (const QByteArray& message : messages)
-            benchmark::DoNotOptimize(QJsonDocument::fromJson(message));
+        qint64 block = 0;
+        for (int round = 0; round < ROUNDS_PER_BLOCK; ++round)
+            block += fixture.receiveRound();
+        receiveNs += block;
+        for (int round = 0; round < ROUNDS_PER_BLOCK; ++round)
+            parseNs += parseRound(messages);
+        state.SetIterationTime(double(block) / 1e9);
     }
-    state.SetItemsProcessed(state.iterations() * messages.size());
-    state.SetBytesProcessed(state.iterations() * ReceiveFixture::get().roundBytes());
+    const double rounds = double(state.iterations()) * ROUNDS_PER_BLOCK;
+    const double mebibytes = rounds * double(fixture.roundBytes()) / (1024 * 1024);
+    const double messageCount = rounds * double(messages.size());
+    state.counters["receive_msg_per_s"] = messageCount / (double(receiveNs) / 1e9);
+    state.counters["receive_mib_per_s"] = mebibytes / (double(receiveNs) / 1e9);
+    state.counters["parse_msg_per_s"] = messageCount / (double(parseNs) / 1e9);
+    state.counters["parse_mib_per_s"] = mebibytes / (double(parseNs) / 1e9);
 }
 }
 
-// The receive path first: while the reference runs no event is handled, so the connection's
-// watchdog must not have to wait through it.
-BENCHMARK(BM_ReceivePath);
-BENCHMARK(BM_BareParsing);
+BENCHMARK(BM_ReceivePathAgainstBareParsing)->UseManualTime();
 
 int main(int argc, char* argv[])
 {

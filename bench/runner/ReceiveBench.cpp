@@ -31,25 +31,16 @@ bool ReceiveBench::runOnce(QString& error)
         error = _program + " failed: " + QString::fromLocal8Bit(process.readAllStandardError().right(600));
         return false;
     }
-    std::optional<Rates> receive;
-    std::optional<Rates> parse;
     const QJsonArray benchmarks = QJsonDocument::fromJson(process.readAllStandardOutput()).object().value("benchmarks").toArray();
-    for (const QJsonValue& value : benchmarks) {
-        const QJsonObject benchmark = value.toObject();
-        const Rates rates{benchmark.value("items_per_second").toDouble(),
-                          benchmark.value("bytes_per_second").toDouble() / (1024 * 1024)};
-        const QString name = benchmark.value("name").toString();
-        if (name == QLatin1String("BM_ReceivePath"))
-            receive = rates;
-        else if (name == QLatin1String("BM_BareParsing"))
-            parse = rates;
-    }
-    if (!receive || !parse || receive->messagesPerSecond <= 0) {
+    const QJsonObject paired = benchmarks.isEmpty() ? QJsonObject() : benchmarks.first().toObject();
+    const Rates receive{paired.value("receive_msg_per_s").toDouble(), paired.value("receive_mib_per_s").toDouble()};
+    const Rates parse{paired.value("parse_msg_per_s").toDouble(), paired.value("parse_mib_per_s").toDouble()};
+    if (receive.messagesPerSecond <= 0 || parse.messagesPerSecond <= 0) {
         error = _program + " reported no rates";
         return false;
     }
-    _receivePath.append(*receive);
-    _bareParsing.append(*parse);
+    _receivePath.append(receive);
+    _bareParsing.append(parse);
     return true;
 }
 

@@ -5,7 +5,8 @@
 #include <optional>
 
 // Runs the Google Benchmark program of the receive path a few times; each run measures the receive
-// path and then bare parsing, so each ratio compares the two under the same load of the machine.
+// path and bare parsing in alternating blocks, so each ratio compares the two under the same load
+// of the machine.
 class ReceiveBench
 {
 public:
