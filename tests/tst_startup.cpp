@@ -40,7 +40,7 @@ private:
     static long minorFaults()
     {
         rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
+        getrusage(RUSAGE_THREAD, &usage);
         return usage.ru_minflt;
     }
 
