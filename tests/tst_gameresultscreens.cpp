@@ -86,8 +86,6 @@ private:
     tidewarden* profile() { return tidewarden::getInstance(); }
     SPopUps* popUps() { return SPopUps::getInstance(); }
 
-    void serveContent(const QString& path) { QVERIFY2(_server.serveContentFile(path), qPrintable(path)); }
-
     QQuickItem* viewOf(QObject* popUp) { return PopUpLayer::current()->viewOf(qobject_cast<PopUp*>(popUp)); }
 
     void save(const QString& name) { QVERIFY(saveScreenshot(profile()->window(), name)); }
@@ -128,9 +126,7 @@ private slots:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         LocalStore::getInstance()->clearForTests();
         AnimationDriver::useManual();
-        for (const char* path : {"/tidewarden/assets/locale/locals.xml", "/tidewarden/assets/locale/en_US.xml",
-                                 "/tidewarden/assets/locale/ru_RU.xml"})
-            serveContent(QString::fromLatin1(path));
+        QVERIFY(_server.serveContentLocales());
         ProfileSettings settings = ProfileSettings::defaults();
         settings.staticURL = _server.httpBase();
         settings.host = QStringLiteral("127.0.0.1");

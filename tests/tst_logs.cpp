@@ -65,7 +65,8 @@ private slots:
         QCOMPARE(levelsSent().mid(before, sent.size()), sent);
     }
 
-    // What reaches the console: errors and warnings always, debug lines only when asked for.
+    // What reaches the console: errors, warnings and information by default, debug lines only when
+    // asked for.
     void consoleCopyFollowsTheLoggingRules_data()
     {
         QTest::addColumn<QString>("rules");

@@ -49,8 +49,6 @@ private:
         slot.set(&MovieClip::staticMetaObject, [className] { return ArtLibrary::getInstance()->create(className); });
     }
 
-    void serveContent(const QString& path) { QVERIFY2(_server.serveContentFile(path), qPrintable(path)); }
-
     QQuickItem* viewOf(QObject* popUp) { return PopUpLayer::current()->viewOf(qobject_cast<PopUp*>(popUp)); }
 
     void save(const QString& name) { QVERIFY(saveScreenshot(profile()->window(), name)); }
@@ -68,9 +66,7 @@ private slots:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         LocalStore::getInstance()->clearForTests();
         AnimationDriver::useManual();
-        for (const char* path : {"/tidewarden/assets/locale/locals.xml", "/tidewarden/assets/locale/en_US.xml",
-                                 "/tidewarden/assets/locale/ru_RU.xml"})
-            serveContent(QString::fromLatin1(path));
+        QVERIFY(_server.serveContentLocales());
         CC::GroupPopUp.setClass<GroupPopUp>();
         CC::GroupPopUpSmall.setClass<GroupPopUpSmall>();
         CC::GroupShop.setClass<GroupShop>();

@@ -1,11 +1,12 @@
 #include "ProcessProbe.h"
 
+#include "BenchClock.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
-#include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <utility>
@@ -20,13 +21,6 @@ int environmentNumber(const char* name, int fallback)
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
 }
-}
-
-qint64 ProcessProbe::monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 qint64 ProcessProbe::peakResidentKb()
@@ -82,7 +76,7 @@ void ProcessProbe::attach(QQuickWindow* window)
 
 void ProcessProbe::onFrameSwapped()
 {
-    const qint64 now = monotonicNs();
+    const qint64 now = BenchClock::monotonicNs();
     QMutexLocker lock(&_framesLock);
     ++_swapCount;
     if (_recording)
@@ -103,7 +97,7 @@ void ProcessProbe::report(const QByteArray& line)
 
 void ProcessProbe::reportReady()
 {
-    report("ready " + QByteArray::number(monotonicNs()));
+    report("ready " + QByteArray::number(BenchClock::monotonicNs()));
     report("hwm " + QByteArray::number(peakResidentKb()));
     if (_mode == QLatin1String("startup")) {
         finish();
@@ -119,7 +113,7 @@ void ProcessProbe::reportReady()
 void ProcessProbe::measureIdle()
 {
     const qint64 cpuStart = cpuTimeNs();
-    const qint64 wallStart = monotonicNs();
+    const qint64 wallStart = BenchClock::monotonicNs();
     qint64 swapsStart = 0;
     {
         QMutexLocker lock(&_framesLock);
@@ -131,7 +125,7 @@ void ProcessProbe::measureIdle()
             QMutexLocker lock(&_framesLock);
             swaps = _swapCount - swapsStart;
         }
-        report("idle " + QByteArray::number(cpuTimeNs() - cpuStart) + ' ' + QByteArray::number(monotonicNs() - wallStart)
+        report("idle " + QByteArray::number(cpuTimeNs() - cpuStart) + ' ' + QByteArray::number(BenchClock::monotonicNs() - wallStart)
                + ' ' + QByteArray::number(swaps));
         if (_idleDetail)
             report("running " + _idleDetail());

@@ -20,7 +20,6 @@ class ProcessProbe : public QObject
 {
     Q_OBJECT
 public:
-    static qint64 monotonicNs();
     static qint64 peakResidentKb();
     static qint64 cpuTimeNs();
     // Whether TW_PROBE asks for a probe in this process.

@@ -13,7 +13,6 @@ class RecordedStream
 public:
     RecordedStream();
 
-    int messageCount() const { return int(_pieces.size()); }
     // Opens the requests that this round answers and returns the round's bytes, each message
     // followed by the 0x03 end byte.
     QByteArray openRound() const;

@@ -4,6 +4,7 @@
 // QJsonDocument::fromJson alone over the same messages. Rates are per CPU second of the main thread.
 // The two are measured in alternating blocks of a few milliseconds each, so that a change in the
 // load of the machine moves both alike; within a block each runs as it would alone.
+#include "BenchClock.h"
 #include "RecordedStream.h"
 #include "StreamWriter.h"
 #include "sockets/SSocketHTTP.h"
@@ -12,19 +13,12 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <benchmark/benchmark.h>
-#include <ctime>
 
 namespace {
 // The push registration never completes, so the start-up loads no dictionary during the bench.
 const QString pushNeverRegisters = QStringLiteral("later:bench:2000000000");
 constexpr int ROUNDS_PER_BLOCK = 20;
 
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 class ReceiveFixture
 {
@@ -44,10 +38,10 @@ public:
         const QByteArray bytes = _stream.openRound();
         const int expected = _roundsSeen + 1;
         _writer.send(bytes);
-        const qint64 start = threadCpuNs();
+        const qint64 start = BenchClock::threadCpuNs();
         while (_roundsSeen < expected)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        return threadCpuNs() - start;
+        return BenchClock::threadCpuNs() - start;
     }
 
     qsizetype roundBytes() const { return _roundBytes; }
@@ -83,10 +77,10 @@ private:
 
 qint64 parseRound(const QList<QByteArray>& messages)
 {
-    const qint64 start = threadCpuNs();
+    const qint64 start = BenchClock::threadCpuNs();
     for (const QByteArray& message : messages)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(message));
-    return threadCpuNs() - start;
+    return BenchClock::threadCpuNs() - start;
 }
 
 void BM_ReceivePathAgainstBareParsing(benchmark::State& state)

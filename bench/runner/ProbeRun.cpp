@@ -1,21 +1,15 @@
 #include "ProbeRun.h"
 
+#include "BenchClock.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
-#include <ctime>
 
 namespace {
 constexpr qsizetype KEPT_ERROR_BYTES = 4000;
-
-qint64 monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 }
 
 ProbeRun::ProbeRun(const QString& program, const QStringList& arguments, const QString& mode, QObject* parent)
@@ -48,7 +42,7 @@ void ProbeRun::setEnvironment(const QString& name, const QString& value)
 void ProbeRun::start()
 {
     _process.setProcessEnvironment(_environment);
-    _startNs = monotonicNs();
+    _startNs = BenchClock::monotonicNs();
     _process.start(_program, _arguments);
 }
 

@@ -323,6 +323,15 @@ bool FakeServer::serveContentFile(const QString& path)
     return true;
 }
 
+bool FakeServer::serveContentLocales()
+{
+    bool complete = true;
+    for (const char* path : {"/tidewarden/assets/locale/locals.xml", "/tidewarden/assets/locale/en_US.xml",
+                             "/tidewarden/assets/locale/ru_RU.xml"})
+        complete = serveContentFile(QString::fromLatin1(path)) && complete;
+    return complete;
+}
+
 void FakeServer::serveSequence(const QString& path, QList<QPair<int, QByteArray>> replies)
 {
     if (replies.isEmpty())

@@ -43,6 +43,8 @@ public:
                const QByteArray& contentType = "text/xml; charset=utf-8");
     // The file of the project's content folder at `path`, served there; false when it is missing.
     bool serveContentFile(const QString& path);
+    // The content folder's locale list and its dictionaries; false when one is missing.
+    bool serveContentLocales();
     // Successive requests get successive (status, body); the last one repeats.
     void serveSequence(const QString& path, QList<QPair<int, QByteArray>> replies);
     QList<HttpRequest> httpRequests() const { return _httpRequests; }
