@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -176,6 +177,9 @@ void tidewarden::clearExplicitSize()
 
 void tidewarden::start()
 {
+    // Libraries' stray debug lines (the media back end lists its codecs) stay off the console;
+    // QT_LOGGING_RULES still turns them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     preinitialize();
     buildScreens();
     createWindow();

@@ -24,22 +24,6 @@ namespace {
 const QString LIST_PATH = QStringLiteral("/tidewarden/assets/locale/locals.xml");
 const QString CONTENT_DIR = QStringLiteral("/tidewarden/assets/locale/");
 
-// The texts of one of the content folder's dictionaries, by key.
-QMap<QString, QString> contentTexts(const QString& fileName)
-{
-    QFile file(QFINDTESTDATA(QStringLiteral("../content") + CONTENT_DIR + fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QMap<QString, QString> texts;
-    QXmlStreamReader xml(&file);
-    xml.readNextStartElement();
-    while (xml.readNextStartElement()) {
-        const QString key = xml.name().toString();
-        texts.insert(key, xml.readElementText());
-    }
-    return texts;
-}
-
 // What is left of a text to translate: placeholders, addresses and the names that stay as they are
 // in every language removed.
 QString wordsToTranslate(QString text)
@@ -599,7 +583,7 @@ private slots:
         QCOMPARE(locals()->suffix(QStringLiteral("chip"), 5), QStringLiteral("chips"));
 
         QVERIFY(choose(QStringLiteral("ru_RU")));
-        for (const auto& [key, text] : LocalsDefaults::texts())
+        for (const auto& [key, text] : readLocaleFile(QFINDTESTDATA("../content/tidewarden/assets/locale/ru_RU.xml")))
             QCOMPARE(locals()->text(key), text);
     }
 
@@ -610,7 +594,7 @@ private slots:
         QCOMPARE(russian.size(), LocalsDefaults::texts().size());
         for (const auto& [key, text] : russian) {
             QVERIFY2(locals()->isKey(key), qPrintable(key));
-            QCOMPARE(text, defaultText(key));
+            QCOMPARE(placeholdersOf(text), placeholdersOf(defaultText(key)));
         }
         QSet<QString> translated;
         for (const auto& [key, text] : english) {
@@ -840,8 +824,14 @@ private slots:
     }
     void theRussianDictionaryTranslatesEveryText()
     {
-        const QMap<QString, QString> english = contentTexts(QStringLiteral("en_US.xml"));
-        const QMap<QString, QString> russian = contentTexts(QStringLiteral("ru_RU.xml"));
+        const auto toMap = [](const QList<QPair<QString, QString>>& texts) {
+            QMap<QString, QString> byKey;
+            for (const auto& [key, text] : texts)
+                byKey.insert(key, text);
+            return byKey;
+        };
+        const QMap<QString, QString> english = toMap(readLocaleFile(QFINDTESTDATA("../content/tidewarden/assets/locale/en_US.xml")));
+        const QMap<QString, QString> russian = toMap(readLocaleFile(QFINDTESTDATA("../content/tidewarden/assets/locale/ru_RU.xml")));
         QVERIFY(!english.isEmpty());
         QStringList untranslated;
         for (auto it = english.cbegin(); it != english.cend(); ++it) {
