@@ -15,6 +15,8 @@
 #include "platform/LocalPushService.h"
 #include "platform/art/ArtLibrary.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
+#include "sockets/Requests.h"
 
 #include <QGuiApplication>
 #include <QJSEngine>
@@ -127,7 +129,7 @@ void tidewarden::buy(int productId)
 {
     const Product* product = SProducts::getInstance()->getProductById(productId);
     if (product && product->currency() == Product::CURRENCY_CHIPS)
-        SSocketHTTP::getInstance()->call(QStringLiteral("buy"), QJsonArray{productId});
+        Requests::buy(productId);
 }
 
 bool tidewarden::hasMember(const QString& name) const
@@ -282,13 +284,13 @@ void tidewarden::initialize()
     global->setServerVersion(QStringLiteral("2016.02.16"));
     if (_groupMain)
         _groupMain->groupTops()->setY(513);
-    SSocketHTTP::getInstance()->addListener(QStringLiteral("auth"), this, [this](const SocketEvent&) { onAuth(); });
+    SSocketHTTP::getInstance()->addListener(ServerMethods::auth, this, [this](const SocketEvent&) { onAuth(); });
 }
 
 void tidewarden::onAuth()
 {
     if (isFacebook() && isMobile())
-        SSocketHTTP::getInstance()->call(QStringLiteral("setSubscribeMode"), QJsonArray{1});
+        Requests::setSubscribeMode(true);
 }
 
 void tidewarden::creationComplete()

@@ -23,6 +23,7 @@
 #include "tidewarden.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
+#include "sockets/Requests.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -246,7 +247,7 @@ void GroupGameResult::returnToLobby()
     if (!cheapest)
         return;
     if (halls->state() == SHalls::NO)
-        SSocketHTTP::getInstance()->call(QStringLiteral("enterHall"), QJsonArray{cheapest->id()});
+        Requests::enterHall(cheapest->id());
     if (!_dontShowRooms)
         SPopUps::getInstance()->push(new GroupRooms());
 }

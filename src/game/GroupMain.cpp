@@ -25,7 +25,9 @@
 #include "logs/Guard.h"
 #include "logs/SLogs.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "tidewarden.h"
+#include "sockets/Requests.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -97,7 +99,7 @@ void GroupMain::registerStartUpListeners()
             if (!SSocketHTTP::getInstance()->connectedAndAuth())
                 connectionStep();
         }); });
-    SSocketHTTP::getInstance()->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& e) { onAuth(e); });
+    SSocketHTTP::getInstance()->addListener(ServerMethods::auth, this, [this](const SocketEvent& e) { onAuth(e); });
     _localsComplete = connect(SLocals::getInstance(), &SLocals::complete, this,
                               [this] { guarded("GroupMain.onLocalsComplete", [this] { onLocalsComplete(); }); });
 }
@@ -183,7 +185,7 @@ void GroupMain::onAuth(const SocketEvent& event)
 {
     if (event.hasError())
         return;
-    SSocketHTTP::getInstance()->call(QStringLiteral("changeLanguage"), QJsonArray{SLocals::getInstance()->selectedId()});
+    Requests::changeLanguage(SLocals::getInstance()->selectedId());
     if (SSocials::getInstance()->state() < SocState::LOGGED)
         sendSocialFriends();
     else
@@ -192,8 +194,5 @@ void GroupMain::onAuth(const SocketEvent& event)
 
 void GroupMain::sendSocialFriends()
 {
-    QJsonArray friends;
-    for (const QString& id : SSocials::getInstance()->arAppUsersFriends())
-        friends.append(id);
-    SSocketHTTP::getInstance()->call(QStringLiteral("updateSocialFriends"), friends);
+    Requests::updateSocialFriends(SSocials::getInstance()->arAppUsersFriends());
 }

@@ -9,6 +9,7 @@
 #include "logs/SLogs.h"
 #include "notifications/SNotifications.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
@@ -76,19 +77,19 @@ void SGame::registerListeners()
     constexpr int afterConnection = SSocketHTTP::HIGHEST_PRIORITY - 1;
     constexpr int first = SSocketHTTP::HIGHEST_PRIORITY;
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) {
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) {
         restore(event);
         writeGameFields(SLogs::getInstance()->authLog());
     }, afterConnection);
-    socket->addCloseListener(this, [this] { writeGameFields(SLogs::getInstance()->closeLog()); }, afterConnection);
-    socket->addListener(QStringLiteral("startGame"), this, [this](const SocketEvent& event) { onStartGame(event); }, first);
-    socket->addListener(QStringLiteral("deployShips"), this, [this](const SocketEvent&) { onDeployShips(); }, first);
-    socket->addListener(QStringLiteral("opponentDeployFinished"), this,
+    connect(socket, &SSocketHTTP::closed, this, [this] { writeGameFields(SLogs::getInstance()->closeLog()); });
+    socket->addListener(ServerMethods::startGame, this, [this](const SocketEvent& event) { onStartGame(event); }, first);
+    socket->addListener(ServerMethods::deployShips, this, [this](const SocketEvent&) { onDeployShips(); }, first);
+    socket->addListener(ServerMethods::opponentDeployFinished, this,
                         [this](const SocketEvent&) { onOpponentDeployFinished(); }, first);
-    socket->addListener(QStringLiteral("fire"), this, [this](const SocketEvent& event) { onFire(event); }, first);
-    socket->addListener(QStringLiteral("opponentFire"), this, [this](const SocketEvent& event) { onOpponentFire(event); }, first);
-    socket->addListener(QStringLiteral("startTournamentGame"), this, [this](const SocketEvent&) { setState(0); }, first);
-    socket->addListener(QStringLiteral("gameResult"), this, [this](const SocketEvent& event) { onGameResult(event); }, first);
+    socket->addListener(ServerMethods::fire, this, [this](const SocketEvent& event) { onFire(event); }, first);
+    socket->addListener(ServerMethods::opponentFire, this, [this](const SocketEvent& event) { onOpponentFire(event); }, first);
+    socket->addListener(ServerMethods::startTournamentGame, this, [this](const SocketEvent&) { setState(0); }, first);
+    socket->addListener(ServerMethods::gameResult, this, [this](const SocketEvent& event) { onGameResult(event); }, first);
 }
 
 void SGame::onStartGame(const SocketEvent& event)

@@ -7,7 +7,9 @@
 #include "lobby/SLobby.h"
 #include "userinfo/UserInfoGorm.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "tidewarden.h"
+#include "sockets/Requests.h"
 
 #include <QJSEngine>
 #include <QScreen>
@@ -43,7 +45,7 @@ SGlobal::SGlobal()
 void SGlobal::registerConnectionHandlers()
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) {
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) {
         if (event.hasError())
             return;
         const QJsonValue game = event.result.toObject().value(QStringLiteral("game"));
@@ -51,10 +53,10 @@ void SGlobal::registerConnectionHandlers()
                                              : (game.isArray() ? !game.toArray().isEmpty() : !game.toString().isEmpty());
         setState(hasGame ? GAME : LOBBY);
         const UserInfoGorm* player = SLobby::getInstance()->userInfo();
-        SSocketHTTP::getInstance()->call(QStringLiteral("updateSocialInfo"), QJsonArray{player->name(), player->photo(), 1});
+        Requests::updateSocialInfo(player->name(), player->photo());
     });
-    for (const char* method : {"startGame", "startSingleGame", "joinTable"}) {
-        socket->addListener(QString::fromLatin1(method), this, [this](const SocketEvent& event) {
+    for (const QString& method : {ServerMethods::startGame, ServerMethods::startSingleGame, ServerMethods::joinTable}) {
+        socket->addListener(method, this, [this](const SocketEvent& event) {
             if (!event.hasError())
                 setState(GAME);
         });

@@ -21,6 +21,7 @@
 #include "popupsSmall/GroupPopUpSmall.h"
 #include "popupsSmall/SPopUpsSmall2.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
 #include "tidewarden.h"
 #include "tournament/STournament.h"
@@ -77,10 +78,10 @@ void GroupLobby::InitCC()
 void GroupLobby::initialize()
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [](const SocketEvent&) { SPopUpsSmall2::getInstance()->removeAll(); });
-    socket->addListener(QStringLiteral("joinTable"), this, [this](const SocketEvent& e) { onTableAnswer(e); });
-    socket->addListener(QStringLiteral("createTable"), this, [this](const SocketEvent& e) { onTableAnswer(e); });
-    socket->addListener(QStringLiteral("updateMoney"), this, [this](const SocketEvent& e) { onUpdateMoney(e); },
+    socket->addListener(ServerMethods::auth, this, [](const SocketEvent&) { SPopUpsSmall2::getInstance()->removeAll(); });
+    socket->addListener(ServerMethods::joinTable, this, [this](const SocketEvent& e) { onTableAnswer(e); });
+    socket->addListener(ServerMethods::createTable, this, [this](const SocketEvent& e) { onTableAnswer(e); });
+    socket->addListener(ServerMethods::updateMoney, this, [this](const SocketEvent& e) { onUpdateMoney(e); },
                         UPDATE_MONEY_PRIORITY);
     connect(SGlobal::getInstance(), &SGlobal::stateChanged, this, &GroupLobby::onStateChanged);
     connect(this, &ScreenGroup::visibleChanged, this, &GroupLobby::onVisibleChanged);

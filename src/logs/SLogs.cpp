@@ -4,6 +4,8 @@
 #include "logs/Guard.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
+#include "sockets/Requests.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>
@@ -30,10 +32,10 @@ SLogs::SLogs()
 {
     setErrorSink([this](const QString& line) { log(line, LogLevel::ERROR); });
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("setLogLevel"), this, [this](const SocketEvent& event) {
+    socket->addListener(ServerMethods::setLogLevel, this, [this](const SocketEvent& event) {
         setLevel(event.params.toArray().at(0).toInt());
     });
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) {
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) {
         reportDiagnostics(event.hasError());
     }, SSocketHTTP::LOWEST_PRIORITY);
 }
@@ -59,7 +61,7 @@ void SLogs::log(const QString& text, LogLevel level)
     if (_level == int(LogLevel::DISABLED) || lineLevel > _level)
         return;
     const QString date = SDate::getInstance()->getDateTimeStringUTC(QDateTime::fromMSecsSinceEpoch(Clock::get()->nowMs(), Qt::UTC));
-    SSocketHTTP::getInstance()->call(QStringLiteral("log"), QJsonArray{lineLevel, date, text});
+    Requests::log(lineLevel, date, text);
 }
 
 void SLogs::resetRecords()

@@ -1,4 +1,5 @@
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 
 #include "components/CC.h"
 #include "components/popups/SPopUps.h"
@@ -29,7 +30,6 @@
 #include <utility>
 
 namespace {
-const QString closeEventType = QStringLiteral("");
 constexpr char MESSAGE_END = 0x03;
 
 bool isSecurityError(QAbstractSocket::SocketError error)
@@ -45,7 +45,7 @@ bool isSecurityError(QNetworkReply::NetworkError error)
 
 bool isPacedMethod(const QString& method)
 {
-    return method == QLatin1String("opponentThrow") || method == QLatin1String("opponentChoiceCombination");
+    return method == ServerMethods::opponentThrow || method == ServerMethods::opponentChoiceCombination;
 }
 }
 
@@ -95,13 +95,12 @@ SSocketHTTP::SSocketHTTP()
 
 void SSocketHTTP::registerOwnListeners()
 {
-    addListener(QStringLiteral("auth"), this, [this](const SocketEvent& e) { onAuthAnswer(e); }, HIGHEST_PRIORITY);
-    addCloseListener(this, [this] { onCloseEvent(); }, HIGHEST_PRIORITY);
-    addListener(QStringLiteral("ping"), this, [this](const SocketEvent&) {
+    addListener(ServerMethods::auth, this, [this](const SocketEvent& e) { onAuthAnswer(e); }, HIGHEST_PRIORITY);
+    addListener(ServerMethods::ping, this, [this](const SocketEvent&) {
         SLogs::getInstance()->log(QStringLiteral("onPing"), LogLevel::DEBUG);
         _watchdog->start();
     });
-    addListener(QStringLiteral("setTempAuthToken"), this, [this](const SocketEvent& e) { onSetTempAuthToken(e); });
+    addListener(ServerMethods::setTempAuthToken, this, [this](const SocketEvent& e) { onSetTempAuthToken(e); });
 }
 
 bool SSocketHTTP::connected() const
@@ -149,7 +148,7 @@ bool SSocketHTTP::call(const QString& method, const QJsonArray& params, bool isL
         return true;
     }
     _pollTimer->start();
-    if (method != QLatin1String("auth") && _token.isEmpty())
+    if (method != ServerMethods::auth && _token.isEmpty())
         return false;
     post(text, !isLog);
     return true;
@@ -214,7 +213,7 @@ void SSocketHTTP::auth()
         connectAndAuth();
         return;
     }
-    call(QStringLiteral("auth"), _token.isEmpty() ? fullAuthParams() : QJsonArray{_token});
+    call(ServerMethods::auth, _token.isEmpty() ? fullAuthParams() : QJsonArray{_token});
 }
 
 QJsonArray SSocketHTTP::fullAuthParams() const
@@ -356,9 +355,8 @@ void SSocketHTTP::close()
 
 void SSocketHTTP::raiseCloseEvent()
 {
-    SocketEvent closeEvent;
-    closeEvent.type = closeEventType;
-    _listeners.dispatch(closeEvent);
+    onCloseEvent();
+    guarded("SSocketHTTP.closed", [this] { emit closed(); });
 }
 
 void SSocketHTTP::onCloseEvent()
@@ -629,14 +627,4 @@ void SSocketHTTP::removeListener(const QString& method, QObject* owner)
 void SSocketHTTP::removeListeners(QObject* owner)
 {
     _listeners.removeAll(owner);
-}
-
-void SSocketHTTP::addCloseListener(QObject* owner, std::function<void()> handler, int priority)
-{
-    _listeners.add(closeEventType, owner, [handler = std::move(handler)](const SocketEvent&) { handler(); }, priority);
-}
-
-void SSocketHTTP::removeCloseListener(QObject* owner)
-{
-    _listeners.remove(closeEventType, owner);
 }

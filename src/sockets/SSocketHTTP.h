@@ -68,9 +68,6 @@ public:
     void addListener(const QString& method, QObject* owner, SocketListeners::Handler handler, int priority = 0);
     void removeListener(const QString& method, QObject* owner);
     void removeListeners(QObject* owner);
-    // The connection's own close event: not a server method, so listened to apart.
-    void addCloseListener(QObject* owner, std::function<void()> handler, int priority = 0);
-    void removeCloseListener(QObject* owner);
 
     // The full parameter list of an authentication without a token, in the server's order.
     QJsonArray fullAuthParams() const;
@@ -81,6 +78,9 @@ public:
 signals:
     void isHTTPChanged();
     void connectedAndAuthChanged();
+    // The connection closed, for whatever reason; the connection's own bookkeeping of the close
+    // (records reset, queues emptied) is done before.
+    void closed();
 
 private:
     SSocketHTTP();

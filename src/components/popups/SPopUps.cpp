@@ -14,6 +14,7 @@
 #include "sounds/SSounds.h"
 #include "tidewarden.h"
 #include "tournament/STournament.h"
+#include "sockets/Requests.h"
 
 #include <QJSEngine>
 #include <QQuickItem>
@@ -317,7 +318,7 @@ void SPopUps::pushGroupRooms()
     if (!socket->connectedAndAuth())
         return;
     if (STournament::getInstance()->entered())
-        socket->call(QStringLiteral("leaveTournament"), QJsonArray());
+        Requests::leaveTournament();
     push(CC::GroupRooms.create());
 }
 

@@ -12,8 +12,10 @@
 #include "locals/SLocals.h"
 #include "notifications/SNotifications.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
+#include "sockets/Requests.h"
 
 #include <QJSEngine>
 #include <QQuickItem>
@@ -85,12 +87,12 @@ SProducts::SProducts()
       _acGift(new ObjectListModel(this))
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("setProducts"), this,
+    socket->addListener(ServerMethods::setProducts, this,
                         [this](const SocketEvent& e) { deserialize(e.params.toArray()); });
-    socket->addListener(QStringLiteral("buy"), this, [this](const SocketEvent& e) { onBuyAnswer(e); });
-    socket->addListener(QStringLiteral("chipsPurchased"), this,
+    socket->addListener(ServerMethods::buy, this, [this](const SocketEvent& e) { onBuyAnswer(e); });
+    socket->addListener(ServerMethods::chipsPurchased, this,
                         [this](const SocketEvent& e) { onPurchased(e, CC::MCChipIcon); });
-    socket->addListener(QStringLiteral("vipPurchased"), this,
+    socket->addListener(ServerMethods::vipPurchased, this,
                         [this](const SocketEvent& e) { onPurchased(e, CC::MCVipBigger); });
 }
 
@@ -157,7 +159,7 @@ void SProducts::buy(Product* product)
         profile->callMember(QStringLiteral("buy"), {product->id()});
         return;
     }
-    SSocketHTTP::getInstance()->call(QStringLiteral("buy"), QJsonArray{product->id()});
+    Requests::buy(product->id());
 }
 
 void SProducts::onBuyAnswer(const SocketEvent& event)

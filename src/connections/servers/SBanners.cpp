@@ -2,6 +2,7 @@
 
 #include "global/Observable.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "tidewarden.h"
 
 #include <QJSEngine>
@@ -30,7 +31,7 @@ SBanners* SBanners::create(QQmlEngine*, QJSEngine*)
 
 SBanners::SBanners() : _acPopUps(new ObjectListModel(this))
 {
-    SSocketHTTP::getInstance()->addListener(QStringLiteral("setPopups"), this,
+    SSocketHTTP::getInstance()->addListener(ServerMethods::setPopups, this,
                                             [this](const SocketEvent& event) { onSetPopups(event); });
 }
 
