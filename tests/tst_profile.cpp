@@ -1,6 +1,7 @@
 #include "FakeServer.h"
 #include "global/SGlobal.h"
 #include "sockets/SSocketHTTP.h"
+#include "tournament/STournament.h"
 #include "tidewarden.h"
 
 #include <QtTest>
@@ -108,6 +109,27 @@ private slots:
         QFETCH(int, state);
         SGlobal::getInstance()->setState(SGlobal::LOBBY);
         SSocketHTTP::getInstance()->handleMessage(QJsonDocument::fromJson(message).object());
+        QCOMPARE(SGlobal::getInstance()->state(), state);
+    }
+
+    void tournamentFinishedReturnsAnEnteredPlayerToTheLobby_data()
+    {
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<int>("state");
+        QTest::newRow("entered") << true << QStringLiteral("tournament finished") << SGlobal::LOBBY;
+        QTest::newRow("not entered") << false << QStringLiteral("tournament finished") << SGlobal::GAME;
+        QTest::newRow("other notice") << true << QStringLiteral("server restarts soon") << SGlobal::GAME;
+    }
+
+    void tournamentFinishedReturnsAnEnteredPlayerToTheLobby()
+    {
+        QFETCH(bool, entered);
+        QFETCH(QString, notice);
+        QFETCH(int, state);
+        SGlobal::getInstance()->setState(SGlobal::GAME);
+        STournament::getInstance()->setEntered(entered);
+        SSocketHTTP::getInstance()->handleMessage(QJsonObject{{"method", "notification"}, {"params", QJsonArray{notice}}});
         QCOMPARE(SGlobal::getInstance()->state(), state);
     }
 

@@ -3,6 +3,7 @@
 #include "components/CC.h"
 #include "components/popups/SPopUps.h"
 #include "global/ContentCache.h"
+#include "global/JsonValues.h"
 #include "global/Observable.h"
 #include "lobby/SLobby.h"
 #include "userinfo/UserInfoGorm.h"
@@ -10,6 +11,7 @@
 #include "sockets/ServerMethods.h"
 #include "tidewarden.h"
 #include "sockets/Requests.h"
+#include "tournament/STournament.h"
 
 #include <QJSEngine>
 #include <QScreen>
@@ -61,6 +63,12 @@ void SGlobal::registerConnectionHandlers()
                 setState(GAME);
         });
     }
+    // The tournament model clears `entered` on this notice at the lowest priority, after this.
+    socket->addListener(ServerMethods::notification, this, [this](const SocketEvent& event) {
+        const QString notice = JsonValues::toText(event.params.toArray().at(0));
+        if (notice == SLobby::TOURNAMENT_FINISHED && STournament::getInstance()->entered())
+            setState(LOBBY);
+    });
 }
 
 void SGlobal::setState(int state)
