@@ -8,9 +8,13 @@
 #include "sockets/Requests.h"
 
 #include <QJSEngine>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+
+#include <cmath>
+#include <limits>
 
 // The console copy of the lines. Debug lines (every ping, the store's reports with their purchase
 // data) stay off unless QT_LOGGING_RULES="tidewarden.log.debug=true" turns them on.
@@ -33,7 +37,7 @@ SLogs::SLogs()
     setErrorSink([this](const QString& line) { log(line, LogLevel::ERROR); });
     SSocketHTTP* socket = SSocketHTTP::getInstance();
     socket->addListener(ServerMethods::setLogLevel, this, [this](const SocketEvent& event) {
-        setLevel(event.params.toArray().at(0).toInt());
+        onSetLogLevel(event.params.toArray().at(0));
     });
     socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) {
         reportDiagnostics(event.hasError());
@@ -46,6 +50,22 @@ void SLogs::setLevel(int level)
         return;
     _level = level;
     emit levelChanged();
+}
+
+// The level may come as a whole number, as a real or as their text; anything else would silence
+// the log by reading as 0, so it is reported and the level stays.
+void SLogs::onSetLogLevel(const QJsonValue& value)
+{
+    bool ok = value.isDouble();
+    const double number = value.isString() ? value.toString().trimmed().toDouble(&ok) : value.toDouble();
+    const bool isLevel = ok && std::isfinite(number) && std::trunc(number) == number
+                         && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    if (!isLevel) {
+        const QString sent = QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
+        log(QStringLiteral("SLogs.setLogLevel, not a level: ") + sent.mid(1).chopped(1), LogLevel::WARN);
+        return;
+    }
+    setLevel(int(number));
 }
 
 void SLogs::log(const QString& text, LogLevel level)
