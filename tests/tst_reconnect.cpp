@@ -6,6 +6,8 @@
 #include "locals/SLocals.h"
 #include "global/SGlobal.h"
 #include "logs/SLogs.h"
+#include "popupsSmall/GroupPopUpSmall.h"
+#include "popupsSmall/SPopUpsSmall.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
@@ -268,6 +270,20 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(socket()->closeCount(), closes);
         QCOMPARE(SPopUps::getInstance()->length(), 1);
+    }
+
+    // Only the close event is held back after the wrong-protocol answer: a close of the client's
+    // own still empties the pop-up and toast queues.
+    void ownCloseEmptiesTheQueuesAfterTheWrongProtocol()
+    {
+        CC::GroupPopUpSmall.setClass<GroupPopUpSmall>();
+        SPopUps::getInstance()->push(new QObject());
+        SPopUpsSmall::getInstance()->small(QVariant(), QStringLiteral("toast"));
+        const int closes = socket()->closeCount();
+        socket()->close();
+        QCOMPARE(SPopUps::getInstance()->length(), 0);
+        QCOMPARE(SPopUpsSmall::getInstance()->length(), 0);
+        QCOMPARE(socket()->closeCount(), closes);
     }
 };
 

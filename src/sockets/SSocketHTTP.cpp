@@ -374,8 +374,6 @@ void SSocketHTTP::onCloseEvent()
 
 void SSocketHTTP::emptyPopUpQueues()
 {
-    if (_wrongProtocol)
-        return;
     SPopUps::getInstance()->removeAll(false);
     SPopUpsSmall::getInstance()->removeAll();
     SPopUpsSmall2::getInstance()->removeAll();
