@@ -81,11 +81,14 @@ struct Side
     int points = 0;
     bool vip = false;
     int elo = 0;
+    // Sent instead of `money` when set: what a faulty server might send.
+    QJsonValue moneySent = QJsonValue::Undefined;
 
     QJsonObject record() const
     {
         return {{"id", id}, {"name", name}, {"avatarUrl", "http://pictures/" + name}, {"socialId", ""}, {"status", status},
-                {"money", money}, {"points", points}, {"vip", vip}, {"elo", elo}};
+                {"money", moneySent.isUndefined() ? QJsonValue(money) : moneySent}, {"points", points}, {"vip", vip},
+                {"elo", elo}};
     }
 };
 
@@ -456,6 +459,26 @@ private slots:
         GroupGameResult* result = openResult(own(DREW, money), rival(DREW, -money));
         QVERIFY(result);
         QCOMPARE(result->moneyText(), line);
+    }
+
+    void aMoneyThatIsNoNumberShowsAsZero_data()
+    {
+        QTest::addColumn<QJsonValue>("money");
+        QTest::newRow("text") << QJsonValue(QStringLiteral("lots"));
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null);
+        QTest::newRow("object") << QJsonValue(QJsonObject{{"chips", 5}});
+        QTest::newRow("text of not-a-number") << QJsonValue(QStringLiteral("nan"));
+        QTest::newRow("text of an infinity") << QJsonValue(QStringLiteral("-Infinity"));
+    }
+
+    void aMoneyThatIsNoNumberShowsAsZero()
+    {
+        QFETCH(QJsonValue, money);
+        Side self = own(DREW);
+        self.moneySent = money;
+        GroupGameResult* result = openResult(self, rival(DREW));
+        QVERIFY(result);
+        QCOMPARE(result->moneyText(), QStringLiteral("0 фишек"));
     }
 
     // Only a sunk own fleet tells why a game was lost; any other loss gets the plain line.

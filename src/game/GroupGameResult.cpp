@@ -93,8 +93,8 @@ void GroupGameResult::setRecords(const QJsonObject& opponent, const QJsonObject&
     _userInfo1 = UserInfoGorm::getNew(own, this);
     _status0 = JsonValues::toInt(opponent.value(QStringLiteral("status")));
     _status1 = JsonValues::toInt(own.value(QStringLiteral("status")));
-    _money0 = JsonValues::toNumber(opponent.value(QStringLiteral("money")));
-    _money1 = JsonValues::toNumber(own.value(QStringLiteral("money")));
+    _money0 = JsonValues::toFiniteNumber(opponent.value(QStringLiteral("money")));
+    _money1 = JsonValues::toFiniteNumber(own.value(QStringLiteral("money")));
     _points0 = JsonValues::toInt(opponent.value(QStringLiteral("points")));
     _points1 = JsonValues::toInt(own.value(QStringLiteral("points")));
     _VIP0 = JsonValues::toBool(opponent.value(QStringLiteral("vip")));
