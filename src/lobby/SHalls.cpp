@@ -154,9 +154,10 @@ void SHalls::onEnterHallError(int code)
 {
     if (code != ERROR_NOT_ENOUGH_CHIPS && code != ERROR_VIP_ONLY)
         return;
-    // The rooms pop-up that asked would otherwise ask again as soon as the alert is cancelled.
+    // The rooms pop-up that asked would otherwise ask again as soon as the alert is cancelled. It
+    // leaves without its close action, which would give up the player's table and tournament.
     SPopUps* popUps = SPopUps::getInstance();
-    popUps->removeByClass(_GroupRooms);
+    popUps->removeByClass(_GroupRooms, false);
     const auto onCancel = [this] { reopenRooms(); };
     if (code == ERROR_NOT_ENOUGH_CHIPS)
         popUps->alertAndShop(onCancel);

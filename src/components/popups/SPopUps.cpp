@@ -84,12 +84,12 @@ void SPopUps::remove(QObject* popUp, bool close)
         scheduleShowNext(SHOW_NEXT_AFTER_REMOVAL_MS);
 }
 
-void SPopUps::removeByClass(const CCSlot& popUpClass)
+void SPopUps::removeByClass(const CCSlot& popUpClass, bool close)
 {
     bool removed = false;
     for (QObject* popUp : queued()) {
         if (popUpClass.isInstance(popUp))
-            removed = takeOut(popUp, true) || removed;
+            removed = takeOut(popUp, close) || removed;
     }
     if (removed)
         scheduleShowNext(SHOW_NEXT_AFTER_REMOVAL_MS);
