@@ -147,6 +147,8 @@ bool SSocketHTTP::call(const QString& method, const QJsonArray& params, bool isL
         _socket->write(text);
         return true;
     }
+    if (!_pollingOpen)
+        return false;
     _pollTimer->start();
     if (method != ServerMethods::auth && _token.isEmpty())
         return false;
@@ -182,6 +184,7 @@ void SSocketHTTP::openConnection()
     if (_isHTTP && hasHttp) {
         abortSocket();
         _pollTimer->stop();
+        _pollingOpen = true;
         auth();
         return;
     }
@@ -344,6 +347,11 @@ void SSocketHTTP::close()
     setConnectedAndAuth(false);
     _buffer.clear();
     ++_connectionGeneration;
+    if (_isHTTP) {
+        // Nothing of this connection goes on polling until the next one opens.
+        cancelEarlyPolls();
+        _pollingOpen = false;
+    }
     if (connected()) {
         stopTimers();
         abortSocket();
@@ -578,7 +586,7 @@ void SSocketHTTP::handleReplyBody(const QByteArray& body)
 
 void SSocketHTTP::pingHTTP()
 {
-    if (!_isHTTP)
+    if (!_isHTTP || !_pollingOpen)
         return;
     _pollTimer->start();
     if (!_token.isEmpty())

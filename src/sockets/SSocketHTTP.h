@@ -134,5 +134,7 @@ private:
     bool _wrongProtocol = false;
     bool _ownSocketClose = false;
     bool _isHTTP = false;
+    // In HTTP mode: from opening the connection until its close.
+    bool _pollingOpen = false;
     bool _connectedAndAuth = false;
 };
