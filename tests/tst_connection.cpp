@@ -155,6 +155,26 @@ private slots:
         QVERIFY(_seen.isEmpty());
     }
 
+    // Log lines are never answered; at the debug level every ping sends one. However many pass,
+    // the registry of open requests stays within its bound.
+    void unansweredRequestsDoNotPileUp()
+    {
+        SLogs::getInstance()->setLevel(int(LogLevel::DEBUG));
+        const QJsonObject ping{{"method", "ping"}, {"params", QJsonArray{}}};
+        for (int i = 0; i < 100000; ++i)
+            socket()->handleMessage(ping);
+        SLogs::getInstance()->setLevel(int(LogLevel::INFO));
+        QVERIFY(Call::openCount() <= Call::MAX_OPEN);
+        QVERIFY(Call::openCount() >= Call::MAX_OPEN / 2);
+        // A request made now is still answered.
+        listen(QStringLiteral("fire"));
+        socket()->call(QStringLiteral("fire"), QJsonArray{5});
+        QVERIFY(_server->waitForMethod(QStringLiteral("fire"), 20000));
+        _server->answer(_server->receivedMessages(QStringLiteral("fire")).last().value("id").toInt(), 1);
+        QVERIFY(waitSeen(1));
+        QCOMPARE(_seen, QStringList{"fire:[1]"});
+    }
+
     void answersFindTheirRequest()
     {
         listen(QStringLiteral("fire"));

@@ -9,6 +9,7 @@
 #include "popupsSmall/GroupPopUpSmall.h"
 #include "popupsSmall/SPopUpsSmall.h"
 #include "platform/Clock.h"
+#include "sockets/Call.h"
 #include "sockets/SSocketHTTP.h"
 #include "TidewardenProfile.h"
 #include "tidewarden.h"
@@ -240,6 +241,18 @@ private slots:
         overlay.shown();
         Clock::get()->advance(GroupConnection::DOTS_MS);
         QCOMPARE(overlay.labelDots(), QString());
+    }
+
+    void overdueRequestsLeaveTheRegistry()
+    {
+        const qint64 start = Clock::get()->nowMs();
+        const auto overdue = Call::create(QStringLiteral("fire"), QJsonArray{1}, {});
+        Clock::get()->setNow(start + Call::MAX_OPEN_AGE_MS + 1);
+        const auto fresh = Call::create(QStringLiteral("fire"), QJsonArray{2}, {});
+        Clock::get()->setNow(start);
+        QVERIFY(!Call::getByName(QString::number(overdue->id)));
+        QVERIFY(Call::getByName(QString::number(fresh->id)));
+        Call::removeByName(QString::number(fresh->id));
     }
 
     void connectingEmptiesTheModalQueue()
