@@ -155,6 +155,21 @@ private slots:
         QVERIFY(_seen.isEmpty());
     }
 
+    // However well its beginning reads, a message past the bound closes the connection.
+    void messageOverTheBoundWithAValidBeginningClosesTheConnection()
+    {
+        listen(QStringLiteral("ping"));
+        QSignalSpy logged(SLogs::getInstance(), &SLogs::logged);
+        const QByteArray head = R"({"method":"ping","params":1})";
+        const QByteArray huge = head + QByteArray(SSocketHTTP::MAX_MESSAGE_BYTES, ' ');
+        _server->sendRaw(frame(huge) + frame(R"({"method":"ping","params":2})"));
+        QVERIFY(QTest::qWaitFor([&] { return !socket()->connected(); }, 10000));
+        QVERIFY(_seen.isEmpty());
+        QVERIFY(!logged.isEmpty());
+        QCOMPARE(logged.first().at(0).toInt(), int(LogLevel::ERROR));
+        QVERIFY(logged.first().at(1).toString().startsWith(QStringLiteral("SSocketHTTP.parseString, Error JSON: ") + head));
+    }
+
     // Log lines are never answered; at the debug level every ping sends one. However many pass,
     // the registry of open requests stays within its bound.
     void unansweredRequestsDoNotPileUp()

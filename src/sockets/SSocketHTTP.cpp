@@ -448,9 +448,11 @@ bool SSocketHTTP::consumeMessageBytes(QByteArrayView bytes)
         _buffer.append(bytes);
         return true;
     }
+    // Past the bound the message is broken, however well its beginning reads.
+    _buffer.append(bytes.first(std::min<qsizetype>(bytes.size(), 1000)));
     const QByteArray head = _buffer.left(1000);
     _buffer.clear();
-    parseString(head);
+    rejectMessage(head);
     return false;
 }
 
@@ -472,11 +474,16 @@ bool SSocketHTTP::parseString(const QByteArray& text)
     const QJsonDocument wrapped = QJsonDocument::fromJson('[' + text + ']', &error);
     if (error.error == QJsonParseError::NoError && wrapped.array().size() == 1)
         return true;
+    rejectMessage(text);
+    return false;
+}
+
+void SSocketHTTP::rejectMessage(const QByteArray& text)
+{
     SLogs::getInstance()->log(QStringLiteral("SSocketHTTP.parseString, Error JSON: ") + QString::fromUtf8(text).left(1000),
                               LogLevel::ERROR);
     _closeReason = QStringLiteral("JSON");
     close();
-    return false;
 }
 
 void SSocketHTTP::handleMessage(const QJsonObject& message)

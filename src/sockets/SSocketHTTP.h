@@ -101,6 +101,8 @@ private:
     bool completeMessage(QByteArrayView tail);
     bool consumeMessageBytes(QByteArrayView bytes);
     bool parseString(const QByteArray& text);
+    // A message that is not valid JSON, or too long to be one: logged, and the connection closes.
+    void rejectMessage(const QByteArray& text);
     void dispatch(const SocketEvent& event);
     void setConnectedAndAuth(bool value);
     void setHTTP(bool value);
