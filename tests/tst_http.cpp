@@ -297,6 +297,17 @@ private slots:
         QVERIFY(settle());
         QCOMPARE(_seen, (QStringList{"second", "first"}));
     }
+
+    void aReplyPastTheBoundClosesTheConnection()
+    {
+        startWithToken(QStringLiteral("t1"));
+        listen(QStringLiteral("huge"));
+        _server->push(QStringLiteral("huge"), QString(SSocketHTTP::MAX_MESSAGE_BYTES, QLatin1Char('x')));
+        socket()->pingHTTP();
+        QVERIFY(settle());
+        QVERIFY(!socket()->connectedAndAuth());
+        QVERIFY(_seen.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHttp)

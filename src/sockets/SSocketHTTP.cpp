@@ -558,6 +558,21 @@ void SSocketHTTP::post(const QByteArray& body, bool readReply)
         if (readReply)
             guarded("SSocketHTTP.onPostReply", [&] { onPostFinished(reply, generation); });
     });
+    // A reply is held in memory whole: past the bound of one message it is cut off as broken.
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply, generation, readReply](qint64 received, qint64 total) {
+        if (received > MAX_MESSAGE_BYTES || total > MAX_MESSAGE_BYTES)
+            guarded("SSocketHTTP.onPostProgress", [&] { rejectReply(reply, generation, readReply); });
+    });
+}
+
+void SSocketHTTP::rejectReply(QNetworkReply* reply, quint64 generation, bool readReply)
+{
+    const QByteArray head = reply->peek(1000);
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+    if (readReply && generation == _connectionGeneration && _isHTTP)
+        rejectMessage(head);
 }
 
 void SSocketHTTP::onPostFinished(QNetworkReply* reply, quint64 generation)

@@ -113,6 +113,7 @@ private:
     void writeDiagnostics(QVariantMap& record) const;
     void post(const QByteArray& body, bool readReply);
     void onPostFinished(QNetworkReply* reply, quint64 generation);
+    void rejectReply(QNetworkReply* reply, quint64 generation, bool readReply);
     void handleReplyBody(const QByteArray& body);
     QUrl pollUrl() const;
     static QByteArray requestText(const QString& method, const QJsonValue& params, int id);
