@@ -127,6 +127,33 @@ private slots:
         QVERIFY(qAbs(global->y() - 19.29) < 0.01);
     }
 
+    // The window after leaving full screen or a wall post, a phone upright, a wide one: the design
+    // area is always whole on screen and centred both ways.
+    void designAreaFitsEveryWindowWhole_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::newRow("normal screen") << QSizeF(730, 730);
+        QTest::newRow("upright") << QSizeF(540, 960);
+        QTest::newRow("wide") << QSizeF(1600, 500);
+        QTest::newRow("the design area") << QSizeF(730, 537);
+    }
+
+    void designAreaFitsEveryWindowWhole()
+    {
+        QFETCH(QSizeF, window);
+        SGlobal* global = SGlobal::getInstance();
+        global->setScreenSize(window);
+        const double width = SGlobal::DESIGN_WIDTH * global->scale();
+        const double height = SGlobal::DESIGN_HEIGHT * global->scale();
+        QVERIFY(global->scale() > 0);
+        QVERIFY(width <= window.width() + 1e-9);
+        QVERIFY(height <= window.height() + 1e-9);
+        QVERIFY(qAbs(global->x() - (window.width() - width) / 2) < 1e-9);
+        QVERIFY(qAbs(global->y() - (window.height() - height) / 2) < 1e-9);
+        // One side fills what the other leaves.
+        QVERIFY(qAbs(width - window.width()) < 1e-9 || height >= window.height() * 13 / 14 - 1e-9);
+    }
+
     void fullScreenWithoutAStageIsRefused()
     {
         SGlobal* global = SGlobal::getInstance();

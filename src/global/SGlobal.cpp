@@ -14,6 +14,7 @@
 #include "tournament/STournament.h"
 
 #include <QJSEngine>
+#include <algorithm>
 #include <QScreen>
 #include <QWindow>
 
@@ -96,7 +97,9 @@ void SGlobal::setScreenSize(const QSizeF& pixels)
 {
     _screen = pixels;
     if (TidewardenProfile::getInstance()->isMobile()) {
-        _scale = (pixels.height() - pixels.height() / 14) / DESIGN_HEIGHT;
+        // Thirteen fourteenths of the height, unless the width is too narrow for that: a window
+        // left after full screen or a wall post is 730 x 730, and nothing may be cut off.
+        _scale = std::min((pixels.height() - pixels.height() / 14) / DESIGN_HEIGHT, pixels.width() / DESIGN_WIDTH);
         _x = pixels.width() / 2 - DESIGN_WIDTH / 2 * _scale;
         _y = pixels.height() / 2 - DESIGN_HEIGHT / 2 * _scale;
     } else {
