@@ -263,8 +263,9 @@ bool PlayingClient::playUntil(const std::function<std::optional<int>()>& choose,
         if (_record->over() || (stop && stop()))
             return true;
         const std::optional<int> target = choose();
+        // No cell left: the last hit has won, and the turn it kept lasts until the result comes.
         if (!target)
-            return fail(QStringLiteral("a cell left to shoot at"));
+            return waitForResult();
         if (!fireAt(*target))
             return false;
     }
