@@ -44,6 +44,16 @@ private:
 
     bool waitSeen(int count) { return QTest::qWaitFor([&] { return _seen.size() >= count; }, 3000); }
 
+    // Everything the server sent before this has been read once its marker push is dispatched.
+    void syncWithServer()
+    {
+        bool marked = false;
+        QObject owner;
+        socket()->addListener(QStringLiteral("testSync"), &owner, [&marked](const SocketEvent&) { marked = true; });
+        _server->push(QStringLiteral("testSync"), QJsonArray{});
+        QVERIFY(QTest::qWaitFor([&] { return marked; }, 3000));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -123,12 +133,9 @@ private slots:
         QFETCH(QList<QByteArray>, arrivals);
         QFETCH(QStringList, expected);
         listen(QStringLiteral("ping"));
-        for (const QByteArray& arrival : arrivals) {
-            _server->sendRaw(arrival);
-            QTest::qWait(40);
-        }
-        QVERIFY(waitSeen(int(expected.size())));
-        QTest::qWait(20);
+        // Each arrival handed to the receive path as the socket would, so that the cuts are exact.
+        for (const QByteArray& arrival : arrivals)
+            socket()->receiveArrival(arrival);
         QCOMPARE(_seen, expected);
     }
 
@@ -138,7 +145,6 @@ private slots:
         QSignalSpy logged(SLogs::getInstance(), &SLogs::logged);
         _server->sendRaw(frame("{not json") + frame(R"({"method":"ping","params":1})"));
         QVERIFY(QTest::qWaitFor([&] { return !socket()->connected(); }, 3000));
-        QTest::qWait(30);
         QVERIFY(_seen.isEmpty());
         bool found = false;
         for (const auto& line : logged)
@@ -200,8 +206,7 @@ private slots:
         const int id = request.value("id").toInt();
         _server->sendRaw(frame("{\"id\":" + QByteArray::number(id) + ",\"result\":null}")
                          + frame("{\"id\":" + QByteArray::number(id) + ",\"result\":2}"));
-        QVERIFY(waitSeen(1));
-        QTest::qWait(40);
+        syncWithServer();
         QCOMPARE(_seen, QStringList{"fire:[null]"});
         QVERIFY(!Call::getByName(QString::number(id)));
     }

@@ -411,11 +411,14 @@ void SSocketHTTP::onSocketDisconnected()
 
 void SSocketHTTP::onSocketData()
 {
+    receiveArrival(_socket->readAll());
+}
+
+void SSocketHTTP::receiveArrival(QByteArrayView bytes)
+{
     _attempts = 0;
     _watchdog->start();
     const quint64 generation = _connectionGeneration;
-    const QByteArray arrived = _socket->readAll();
-    const QByteArrayView bytes(arrived);
     qsizetype start = 0;
     while (start < bytes.size() && generation == _connectionGeneration) {
         const qsizetype end = bytes.indexOf(MESSAGE_END, start);

@@ -74,6 +74,8 @@ public:
 
     // Hands one received message to the listeners, as an arrival on the current transport would.
     void handleMessage(const QJsonObject& message);
+    // Reads one arrival of socket data: the bytes as the socket delivers them, in any cut.
+    void receiveArrival(QByteArrayView bytes);
 
 signals:
     void isHTTPChanged();
