@@ -14,9 +14,9 @@
 #include "tournament/STournament.h"
 
 #include <QJSEngine>
-#include <algorithm>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 constexpr int CACHE_CAPACITY = 500;
