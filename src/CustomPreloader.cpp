@@ -3,6 +3,7 @@
 #include "game/GroupMain.h"
 #include "global/Observable.h"
 #include "platform/Tweens.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
 #include <cmath>
@@ -73,9 +74,10 @@ void CustomPreloader::completeWhenReady()
     _done = true;
     emit doneChanged();
     updateShown();
-    tidewarden* profile = tidewarden::getInstance();
-    profile->parameters().insert(QStringLiteral("preloaderDone"), true);
+    QVariantMap& parameters = TidewardenProfile::getInstance()->parameters();
+    parameters.insert(QStringLiteral("preloaderDone"), true);
     emit completed();
-    if (profile->parameters().value(QStringLiteral("localeDone")).toBool() && profile->groupMain())
-        profile->groupMain()->connectionStep();
+    GroupMain* main = tidewarden::getInstance()->groupMain();
+    if (parameters.value(QStringLiteral("localeDone")).toBool() && main)
+        main->connectionStep();
 }

@@ -22,7 +22,7 @@
 #include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
 #include "sounds/SSoundsGame.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 #include <QMouseEvent>
 #include <cmath>
@@ -50,7 +50,7 @@ QPointF GOpponentShips::boardPoint(const ColumnRow& cell)
 
 GOpponentShips::GOpponentShips(QQuickItem* parent)
     : QQuickItem(parent),
-      _touchDevice(tidewarden::getInstance()->hasMember(QStringLiteral("isMobile")) && tidewarden::getInstance()->isMobile()),
+      _touchDevice(TidewardenProfile::getInstance()->isMobile()),
       _gShips(new QQuickItem()),
       _gTargetCells(new QQuickItem()),
       _gCursor(new GCusror())

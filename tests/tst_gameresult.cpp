@@ -21,7 +21,7 @@
 #include "platform/art/SoundAsset.h"
 #include "promos/GroupBanner.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -112,9 +112,9 @@ SGame* game()
     return SGame::getInstance();
 }
 
-tidewarden* profile()
+TidewardenProfile* profile()
 {
-    return tidewarden::getInstance();
+    return TidewardenProfile::getInstance();
 }
 
 SocUnavailable* social()
@@ -231,11 +231,13 @@ private:
                                                                       {"text", "[\"An offer\"]"}}});
     }
 
-    void addHook(const QString& name, const std::function<QVariant()>& answer = {})
+    template <typename Result>
+    void addHook(ProfileHook<Result()>& hook, std::type_identity_t<std::function<Result()>> answer = {})
     {
-        profile()->setOptionalMember(name, [this, name, answer](const QVariantList&) {
+        hook.set([this, name = QString::fromLatin1(hook.name()), answer] {
             _hooksCalled << name;
-            return answer ? answer() : QVariant();
+            if constexpr (!std::is_void_v<Result>)
+                return answer ? answer() : Result();
         });
     }
 
@@ -311,8 +313,9 @@ private slots:
 
     void cleanup()
     {
-        for (const char* hook : {"popUpBeforeGameResult", "quillan", "showLottery"})
-            profile()->removeOptionalMember(QString::fromLatin1(hook));
+        profile()->hooks().popUpBeforeGameResult.clear();
+        profile()->hooks().quillan.clear();
+        profile()->hooks().showLottery.clear();
     }
 
     void theOutcome_data()
@@ -696,7 +699,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, queued);
         QFETCH(QStringList, hooks);
-        addHook(QStringLiteral("showLottery"));
+        addHook(profile()->hooks().showLottery);
         setTournament(type == Banner::TOURNAMENT ? 31 : 0);
         if (type != 0)
             selectBanner(type);
@@ -900,7 +903,7 @@ private slots:
         QFETCH(bool, inGame);
         QFETCH(bool, currentGame);
         QFETCH(QStringList, queued);
-        addHook(QStringLiteral("popUpBeforeGameResult"), [] { return QVariant::fromValue<QObject*>(new GroupPopUp()); });
+        addHook(profile()->hooks().popUpBeforeGameResult, [] { return static_cast<QObject*>(new GroupPopUp()); });
         if (!inGame)
             SGlobal::getInstance()->setState(SGlobal::LOBBY);
         pushResult(own(WON), rival(LOST), currentGame ? GAME_ID : GAME_ID + 1);
@@ -910,7 +913,7 @@ private slots:
     void theScoreGoesToTheHostPage()
     {
         HostPage page;
-        addHook(QStringLiteral("quillan"), [&page] { return QVariant::fromValue<QObject*>(&page); });
+        addHook(profile()->hooks().quillan, [&page] { return static_cast<QObject*>(&page); });
         pushResult(own(LOST, -100, 17), rival(WON, 100, 20));
         QCOMPARE(page.scoreBoard->submitted, QList<int>{17});
     }

@@ -12,6 +12,7 @@
 #include "locals/SLocals.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "tournament/STournament.h"
 
@@ -459,7 +460,7 @@ private slots:
         SSocketHTTP* socket = SSocketHTTP::getInstance();
         ProfileSettings settings = ProfileSettings::defaults();
         settings.httpURL = _wire.server.httpBase() + _wire.server.pollPath();
-        tidewarden::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->configure(settings);
         _wire.server.onRequest(QStringLiteral("auth"), [](const QJsonObject&) {
             return QJsonValue(QJsonObject{{"userId", LobbyWire::PLAYER_UID}, {"authToken", "http-token"}});
         });

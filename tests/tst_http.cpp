@@ -2,6 +2,7 @@
 #include "global/SGlobal.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
 #include <QtTest>
@@ -53,7 +54,7 @@ private slots:
         _server = new FakeServer(this);
         ProfileSettings settings = ProfileSettings::defaults();
         settings.httpURL = _server->httpBase() + QStringLiteral("/tw/vorn");
-        tidewarden::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->configure(settings);
         socket()->resetToken();
     }
 

@@ -1,6 +1,8 @@
 #include "FakeServer.h"
 #include "global/SGlobal.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
+#include "platform/art/MovieClip.h"
 #include "tournament/STournament.h"
 #include "tidewarden.h"
 
@@ -25,8 +27,8 @@ private slots:
     {
         QFETCH(qint64, uid);
         QFETCH(QString, picture);
-        const QString url = tidewarden::getInstance()->getPhotoUrl(uid);
-        QCOMPARE(url, tidewarden::getInstance()->settings().staticURL + QStringLiteral("/tidewarden/assets/pictures/") + picture);
+        const QString url = TidewardenProfile::getInstance()->getPhotoUrl(uid);
+        QCOMPARE(url, TidewardenProfile::getInstance()->settings().staticURL + QStringLiteral("/tidewarden/assets/pictures/") + picture);
     }
 
     void enabledTops_data()
@@ -44,20 +46,61 @@ private slots:
     {
         QFETCH(qint64, id);
         QFETCH(bool, enabled);
-        QCOMPARE(tidewarden::getInstance()->isEnabledTopId(id), enabled);
+        QCOMPARE(TidewardenProfile::getInstance()->isEnabledTopId(id), enabled);
     }
 
-    void optionalMembersAreFoundByName()
+    void thisProfileHasItsOwnPurchaseAndLobbyPictures_data()
     {
-        tidewarden* profile = tidewarden::getInstance();
-        QVERIFY(profile->hasMember(QStringLiteral("GCMSenderId")));
-        QVERIFY(!profile->hasMember(QStringLiteral("showTraining")));
-        QVERIFY(!profile->callMember(QStringLiteral("showTraining")).isValid());
-        profile->setOptionalMember(QStringLiteral("showTraining"), [](const QVariantList&) { return QVariant(true); });
-        QVERIFY(profile->hasMember(QStringLiteral("showTraining")));
-        QCOMPARE(profile->callMember(QStringLiteral("showTraining")), QVariant(true));
-        profile->removeOptionalMember(QStringLiteral("showTraining"));
-        QVERIFY(!profile->hasMember(QStringLiteral("showTraining")));
+        QTest::addColumn<bool>("buy");
+        QTest::addColumn<bool>("pictures");
+        QTest::addColumn<bool>("others");
+        QTest::newRow("the profile alone") << false << true << false;
+        QTest::newRow("with the application") << true << true << false;
+    }
+
+    // The application object gives the profile its purchase flow; the lobby pictures are the
+    // profile's own; no other hook is in this game.
+    void thisProfileHasItsOwnPurchaseAndLobbyPictures()
+    {
+        QFETCH(bool, buy);
+        QFETCH(bool, pictures);
+        QFETCH(bool, others);
+        if (buy)
+            tidewarden::getInstance();
+        ProfileHooks& hooks = TidewardenProfile::getInstance()->hooks();
+        QCOMPARE(hooks.buy.present(), buy);
+        for (const ProfileHook<MovieClip*()>* picture : {&hooks.lobbyBg, &hooks.mcLogo, &hooks.mcMenuBg})
+            QCOMPARE(picture->present(), pictures);
+        for (const ProfileHook<void()>* entry : hooks.menuEntries())
+            QCOMPARE(entry->present(), others);
+        for (const ProfileHook<void()>* hook : {&hooks.showCrossPromo, &hooks.restoreStoredPopUp, &hooks.closePopUpsWhenClickOnSmallPopUp})
+            QCOMPARE(hook->present(), others);
+        QCOMPARE(hooks.popUpBeforeGameResult.present() || hooks.quillan.present() || hooks.isRequiredBanner.present(), others);
+    }
+
+    void anAbsentHookGivesTheEmptyAnswer()
+    {
+        ProfileHooks& hooks = TidewardenProfile::getInstance()->hooks();
+        QVERIFY(!hooks.isRequiredBanner);
+        QCOMPARE(hooks.isRequiredBanner(3), false);
+        QCOMPARE(hooks.quillan(), nullptr);
+        hooks.isRequiredBanner.set([](int type) { return type == 3; });
+        QVERIFY(hooks.isRequiredBanner);
+        QCOMPARE(hooks.isRequiredBanner(3), true);
+        QCOMPARE(hooks.isRequiredBanner(4), false);
+        hooks.isRequiredBanner.clear();
+        QVERIFY(!hooks.isRequiredBanner.present());
+    }
+
+    void theLobbyMenuEntriesAreFoundByName()
+    {
+        ProfileHooks& hooks = TidewardenProfile::getInstance()->hooks();
+        QStringList names;
+        for (const ProfileHook<void()>* entry : hooks.menuEntries())
+            names << QString::fromLatin1(entry->name());
+        QCOMPARE(names, (QStringList{"showSingleGame", "showSpecialOffers", "showLottery", "showTraining"}));
+        QCOMPARE(hooks.menuEntry(u"showLottery"), &hooks.showLottery);
+        QCOMPARE(hooks.menuEntry(u"buy"), nullptr);
     }
 
     void settingsComeFromTheCommandLine()
@@ -68,11 +111,11 @@ private slots:
         QCOMPARE(settings.host, QStringLiteral("example.org"));
         QCOMPARE(settings.port, 0);
         QCOMPARE(settings.httpURL, QStringLiteral("http://example.org/tw/vorn"));
-        tidewarden::getInstance()->configure(settings);
-        QCOMPARE(tidewarden::getInstance()->localsURL(), QStringLiteral("http://cdn.example.org/tidewarden/assets/locale/locals.xml"));
+        TidewardenProfile::getInstance()->configure(settings);
+        QCOMPARE(TidewardenProfile::getInstance()->localsURL(), QStringLiteral("http://cdn.example.org/tidewarden/assets/locale/locals.xml"));
         QCOMPARE(ProfileSettings::defaults().port, 8180);
         QVERIFY(!ProfileSettings::defaults().socialAppId.isEmpty());
-        tidewarden::getInstance()->configure(ProfileSettings::defaults());
+        TidewardenProfile::getInstance()->configure(ProfileSettings::defaults());
     }
 
     void designAreaIsCentredOnTheScreen()

@@ -10,6 +10,7 @@
 #include "popupsSmall/SPopUpsSmall.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
 #include <QTcpServer>
@@ -65,7 +66,7 @@ private slots:
         _server = new FakeServer(this);
         ProfileSettings settings = ProfileSettings::defaults();
         settings.httpURL = _server->httpBase() + QStringLiteral("/tw/vorn");
-        tidewarden::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->configure(settings);
         socket()->resetToken();
         socket()->connectAndAuth(QString(), QStringLiteral("127.0.0.1"), _server->tcpPort());
     }

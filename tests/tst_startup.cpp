@@ -13,6 +13,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/MovieClip.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
 #include <QQuickItem>
@@ -51,8 +52,8 @@ private:
         settings.host = QStringLiteral("127.0.0.1");
         settings.port = _server.tcpPort();
         settings.pushMode = pushMode;
-        profile()->configure(settings);
-        profile()->setDeviceLanguage(QStringLiteral("ru"));
+        TidewardenProfile::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("ru"));
     }
 
     void runPhases()

@@ -17,7 +17,7 @@
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 #include "sockets/Requests.h"
@@ -206,7 +206,7 @@ void GroupGame::startTraining()
     game->setTurnPositionUID(0);
     game->setTurnPositionUID(player->uid());
     const QString invitation = SLocals::replacePlaceholders(
-        text("popUpTrainingText"), {{QStringLiteral("_gameName"), tidewarden::getInstance()->gameName()}});
+        text("popUpTrainingText"), {{QStringLiteral("_gameName"), TidewardenProfile::getInstance()->gameName()}});
     SPopUps::getInstance()->dialog(CC::GroupPopUp, invitation, {}, {}, text("popUpTrainingTitle"),
                                    text("buttonStartTraining"));
 }
@@ -268,7 +268,7 @@ void GroupGame::clickHelp()
 {
     guarded("GroupGame.clickHelp", [] {
         playClick();
-        SSocials::getInstance()->toURL(tidewarden::getInstance()->helpURL());
+        SSocials::getInstance()->toURL(TidewardenProfile::getInstance()->helpURL());
     });
 }
 

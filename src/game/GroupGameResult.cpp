@@ -20,7 +20,7 @@
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 #include "sockets/Requests.h"
@@ -47,13 +47,13 @@ QString plural(const char* base, double n)
 
 QString gameName()
 {
-    return tidewarden::getInstance()->gameName();
+    return TidewardenProfile::getInstance()->gameName();
 }
 
 bool profileIsMobile()
 {
-    tidewarden* profile = tidewarden::getInstance();
-    return profile->hasMember(QStringLiteral("isMobile")) && profile->isMobile();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
+    return profile->isMobile();
 }
 
 // The player's fleet of the current game went down to the last ship cell.
@@ -256,7 +256,7 @@ void GroupGameResult::postWall()
 {
     if (!canPost())
         return;
-    tidewarden* profile = tidewarden::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
     const QString message = wallPostMessage();
     const QString description = wallPostDescription();
     SGlobal::getInstance()->goNormalScreen();

@@ -26,7 +26,7 @@
 #include "logs/SLogs.h"
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "sockets/Requests.h"
 
 #include <QClipboard>
@@ -58,7 +58,7 @@ void GroupMain::copyClientVersion() const
 void GroupMain::creationComplete()
 {
     callUpServices();
-    tidewarden* profile = tidewarden::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
     profile->parameters().insert(QStringLiteral("CUserInfo"), QVariant::fromValue(&UserInfoGorm::staticMetaObject));
     profile->parameters().insert(QStringLiteral("userInfo"), QVariant::fromValue<QObject*>(SLobby::getInstance()->userInfo()));
     profile->parameters().insert(QStringLiteral("stage"), QVariant::fromValue<QObject*>(SGlobal::getInstance()->stage()));
@@ -106,8 +106,8 @@ void GroupMain::registerStartUpListeners()
 
 void GroupMain::registerForPush()
 {
-    const tidewarden* profile = tidewarden::getInstance();
-    if (!profile->hasMember(QStringLiteral("GCMSenderId")) || profile->GCMSenderId().isEmpty()) {
+    const TidewardenProfile* profile = TidewardenProfile::getInstance();
+    if (profile->GCMSenderId().isEmpty()) {
         loadLocals();
         return;
     }
@@ -123,7 +123,7 @@ void GroupMain::registerForPush()
 
 void GroupMain::loadLocals()
 {
-    SLocals::getInstance()->loadLocals(tidewarden::getInstance()->localsURL());
+    SLocals::getInstance()->loadLocals(TidewardenProfile::getInstance()->localsURL());
 }
 
 void GroupMain::onLocalsComplete()
@@ -132,7 +132,7 @@ void GroupMain::onLocalsComplete()
     SLocals* locals = SLocals::getInstance();
     _textsApplied = connect(locals, &SLocals::change, this, [this] { guarded("GroupMain.onTextsApplied", [this] { onTextsApplied(); }); });
     const QString stored = LocalStore::getInstance()->value(QStringLiteral("localeId")).toString();
-    locals->setSelectedId(SLocals::chooseStartLocale(stored, tidewarden::getInstance()->deviceLanguage()));
+    locals->setSelectedId(SLocals::chooseStartLocale(stored, TidewardenProfile::getInstance()->deviceLanguage()));
 }
 
 void GroupMain::onTextsApplied()
@@ -147,7 +147,7 @@ void GroupMain::onTextsApplied()
 
 void GroupMain::connectionStep()
 {
-    tidewarden* profile = tidewarden::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
     if (!profile->parameters().value(QStringLiteral("preloaderDone")).toBool()) {
         profile->parameters().insert(QStringLiteral("localeDone"), true);
         return;
@@ -160,7 +160,7 @@ void GroupMain::loginFB()
 {
     ISoc* soc = SSocials::getInstance();
     if (soc->state() < SocState::INITIALIZING)
-        soc->init(tidewarden::getInstance()->parameters());
+        soc->init(TidewardenProfile::getInstance()->parameters());
     else if (soc->state() >= SocState::INITIALIZED && soc->state() < SocState::LOGGED)
         soc->login();
 }

@@ -11,7 +11,7 @@
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "userinfo/UserInfoGorm.h"
 
 #include <QJsonArray>
@@ -191,22 +191,16 @@ void SGame::onGameResult(const SocketEvent& event)
 // A web profile gives a pop-up to show before the result, where its host page is there to show it.
 void SGame::pushPopUpBeforeGameResult()
 {
-    tidewarden* profile = tidewarden::getInstance();
-    const QString hook = QStringLiteral("popUpBeforeGameResult");
-    if (SGlobal::getInstance()->state() != SGlobal::GAME || !profile->hasMember(hook))
+    if (SGlobal::getInstance()->state() != SGlobal::GAME)
         return;
-    if (QObject* popUp = profile->callMember(hook).value<QObject*>())
+    if (QObject* popUp = TidewardenProfile::getInstance()->hooks().popUpBeforeGameResult())
         SPopUps::getInstance()->push(popUp);
 }
 
 // Web profiles hand the host page's score board the player's points.
 void SGame::submitScore(int points)
 {
-    tidewarden* profile = tidewarden::getInstance();
-    const QString hook = QStringLiteral("quillan");
-    if (!profile->hasMember(hook))
-        return;
-    const QObject* quillan = profile->callMember(hook).value<QObject*>();
+    const QObject* quillan = TidewardenProfile::getInstance()->hooks().quillan();
     if (QObject* score = quillan ? quillan->property("score").value<QObject*>() : nullptr)
         QMetaObject::invokeMethod(score, "submit", Q_ARG(int, points));
 }

@@ -1,5 +1,6 @@
 #include "global/SGlobal.h"
 
+#include "TidewardenProfile.h"
 #include "components/CC.h"
 #include "components/popups/SPopUps.h"
 #include "global/ContentCache.h"
@@ -9,7 +10,6 @@
 #include "userinfo/UserInfoGorm.h"
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
-#include "tidewarden.h"
 #include "sockets/Requests.h"
 #include "tournament/STournament.h"
 
@@ -40,7 +40,8 @@ SGlobal::SGlobal()
       _cacheIconsSmall(new ContentCache(CACHE_CAPACITY, CACHE_MAX_LOADS, this)),
       _cacheIconsBig(new ContentCache(CACHE_CAPACITY, CACHE_MAX_LOADS, this))
 {
-    setScreenSize(tidewarden::getInstance()->screenSize());
+    const ProfileSettings& settings = TidewardenProfile::getInstance()->settings();
+    setScreenSize(QSizeF(settings.windowWidth, settings.windowHeight));
     registerConnectionHandlers();
 }
 
@@ -94,7 +95,7 @@ void SGlobal::setServerVersion(const QString& version)
 void SGlobal::setScreenSize(const QSizeF& pixels)
 {
     _screen = pixels;
-    if (tidewarden::getInstance()->isMobile()) {
+    if (TidewardenProfile::getInstance()->isMobile()) {
         _scale = (pixels.height() - pixels.height() / 14) / DESIGN_HEIGHT;
         _x = pixels.width() / 2 - DESIGN_WIDTH / 2 * _scale;
         _y = pixels.height() / 2 - DESIGN_HEIGHT / 2 * _scale;
@@ -127,7 +128,8 @@ bool SGlobal::goFullScreen()
     const QSizeF full = _stage && _stage->screen() ? QSizeF(_stage->screen()->size()) : _screen;
     const double s = std::min(full.width() / FULL_SCREEN_SIDE, full.height() / FULL_SCREEN_SIDE);
     _fullScreenSourceRect = QRectF(0, 0, full.width() / s, full.height() / s);
-    tidewarden::getInstance()->clearExplicitSize();
+    if (_stage && _stage->screen())
+        _stage->resize(_stage->screen()->size());
     setFullScreen(true);
     if (!_stage) {
         setFullScreen(false);
@@ -140,7 +142,8 @@ bool SGlobal::goFullScreen()
 
 bool SGlobal::goNormalScreen()
 {
-    tidewarden::getInstance()->setExplicitSize(QSizeF(730, 730));
+    if (_stage)
+        _stage->resize(730, 730);
     setFullScreen(false);
     if (!_stage)
         return false;

@@ -23,7 +23,7 @@
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -110,20 +110,20 @@ void GroupLobby::onVisibleChanged()
 
 bool GroupLobby::hasLobbyMusic()
 {
-    const tidewarden* profile = tidewarden::getInstance();
-    return profile->hasMember(QStringLiteral("lobbyMusicURL")) && !profile->lobbyMusicURL().isEmpty();
+    const TidewardenProfile* profile = TidewardenProfile::getInstance();
+    return !profile->lobbyMusicURL().isEmpty();
 }
 
 void GroupLobby::playMusic()
 {
     if (hasLobbyMusic())
-        SSounds::getInstance()->playURL(tidewarden::getInstance()->lobbyMusicURL());
+        SSounds::getInstance()->playURL(TidewardenProfile::getInstance()->lobbyMusicURL());
 }
 
 void GroupLobby::stopMusic()
 {
     if (hasLobbyMusic())
-        SSounds::getInstance()->stopURL(tidewarden::getInstance()->lobbyMusicURL());
+        SSounds::getInstance()->stopURL(TidewardenProfile::getInstance()->lobbyMusicURL());
 }
 
 void GroupLobby::onTableAnswer(const SocketEvent& event)
@@ -189,7 +189,7 @@ void GroupLobby::openShop(int tab)
 void GroupLobby::clickHelp()
 {
     SSounds::getInstance()->play(SSounds::click);
-    SSocials::getInstance()->toURL(tidewarden::getInstance()->helpURL());
+    SSocials::getInstance()->toURL(TidewardenProfile::getInstance()->helpURL());
 }
 
 void GroupLobby::clickFullScreen()

@@ -17,7 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "queue/TweenQueue.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 #include <QDesktopServices>
 #include <QJSEngine>
@@ -175,8 +175,8 @@ void SSocketHTTP::openConnection()
     setConnectedAndAuth(false);
     _buffer.clear();
     ++_connectionGeneration;
-    const tidewarden* profile = tidewarden::getInstance();
-    const bool hasHttp = profile->hasMember(QStringLiteral("httpURL")) && !profile->httpURL().isEmpty();
+    const TidewardenProfile* profile = TidewardenProfile::getInstance();
+    const bool hasHttp = !profile->httpURL().isEmpty();
     if (hasHttp && (_host.isEmpty() || _port == 0))
         setHTTP(true);
     if (_isHTTP && hasHttp) {
@@ -226,7 +226,7 @@ QJsonArray SSocketHTTP::fullAuthParams() const
         params.append(soc->name() + socId);
         params.append(soc->key());
     }
-    const QString deviceId = tidewarden::getInstance()->deviceId();
+    const QString deviceId = TidewardenProfile::getInstance()->deviceId();
     if (!deviceId.isEmpty())
         params.append(QStringLiteral("MD") + deviceId);
     return params;
@@ -272,7 +272,7 @@ void SSocketHTTP::updatePlayer(double userId)
     if (!player->socId().isEmpty())
         return;
     player->setName(UserInfoGorm::getGuestNameFromId(userId));
-    player->setPhoto(tidewarden::getInstance()->getPhotoUrl(qint64(userId)));
+    player->setPhoto(TidewardenProfile::getInstance()->getPhotoUrl(qint64(userId)));
 }
 
 void SSocketHTTP::onAuthError(const SocketEvent& event)
@@ -292,7 +292,7 @@ void SSocketHTTP::onAuthError(const SocketEvent& event)
 void SSocketHTTP::showWrongProtocol()
 {
     const SLocals* locals = SLocals::getInstance();
-    if (!tidewarden::getInstance()->isMobile()) {
+    if (!TidewardenProfile::getInstance()->isMobile()) {
         SPopUps::getInstance()->error(locals->text(QStringLiteral("popUpWrongClientProtocolWebText")));
         return;
     }
@@ -521,7 +521,7 @@ void SSocketHTTP::dispatch(const SocketEvent& event)
 
 QUrl SSocketHTTP::pollUrl() const
 {
-    QUrl url(tidewarden::getInstance()->httpURL());
+    QUrl url(TidewardenProfile::getInstance()->httpURL());
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("d"), QString::number(Clock::get()->nowMs()));
     if (!_token.isEmpty())

@@ -17,6 +17,7 @@
 #include "platform/AnimationDriver.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -81,12 +82,12 @@ PlayingClient::PlayingClient(QObject* parent) : QObject(parent)
 void PlayingClient::start(const ProfileSettings& settings)
 {
     LocalStore::getInstance()->clearForTests();
-    tidewarden* profile = tidewarden::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
     profile->configure(settings);
     profile->setDeviceLanguage(QStringLiteral("en"));
     _realTime.start();
     _realMs = 0;
-    profile->start();
+    tidewarden::getInstance()->start();
     _record = new BattleRecord(this);
 }
 

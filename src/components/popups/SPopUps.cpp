@@ -12,7 +12,7 @@
 #include "popupsSmall/SPopUpsSmall2.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "sockets/Requests.h"
 
@@ -23,14 +23,9 @@
 namespace {
 constexpr int MAX_REMOVALS = 10000;
 
-bool profileHasIsMobile()
-{
-    return tidewarden::getInstance()->hasMember(QStringLiteral("isMobile"));
-}
-
 bool profileIsMobile()
 {
-    return profileHasIsMobile() && tidewarden::getInstance()->isMobile();
+    return TidewardenProfile::getInstance()->isMobile();
 }
 
 QQuickItem* newPicture(const CCSlot& slot)
@@ -173,7 +168,7 @@ void SPopUps::show(QObject* popUp)
         SSounds::getInstance()->play(SSounds::popUp);
     setSelected(popUp);
     if (shown) {
-        const double scale = SGlobal::getInstance()->scale() * (profileHasIsMobile() ? mobileFactor(popUp) : 1);
+        const double scale = SGlobal::getInstance()->scale() * (profileIsMobile() ? mobileFactor(popUp) : 1);
         shown->setScaleX(scale);
         shown->setScaleY(scale);
         shown->putOnScreen(true);
@@ -335,6 +330,6 @@ void SPopUps::restoreStoredPopUp()
     _selectedItemStoredClass = nullptr;
     if (rooms)
         pushGroupRooms();
-    else if (tidewarden::getInstance()->hasMember(QStringLiteral("restoreStoredPopUp")))
-        tidewarden::getInstance()->callMember(QStringLiteral("restoreStoredPopUp"));
+    else
+        TidewardenProfile::getInstance()->hooks().restoreStoredPopUp();
 }

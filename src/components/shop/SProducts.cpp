@@ -13,7 +13,7 @@
 #include "notifications/SNotifications.h"
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "userinfo/UserInfoGorm.h"
 #include "sockets/Requests.h"
 
@@ -38,13 +38,13 @@ double finiteOrZero(double value)
 
 double convertedPrice(const QJsonObject& entry)
 {
-    return tidewarden::getInstance()->getProductPrice(JsonValues::toNumber(entry.value(PRICE)));
+    return TidewardenProfile::getInstance()->getProductPrice(JsonValues::toNumber(entry.value(PRICE)));
 }
 
 bool dropsCheapProducts()
 {
-    tidewarden* profile = tidewarden::getInstance();
-    return profile->hasMember(QStringLiteral("isMobile")) && profile->isMobile();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
+    return profile->isMobile();
 }
 
 // The chips bonus of each pack of the bonus set against the pack with the smallest count.
@@ -154,9 +154,9 @@ void SProducts::buy(Product* product)
 {
     if (!product)
         return;
-    tidewarden* profile = tidewarden::getInstance();
-    if (profile->hasMember(QStringLiteral("buy"))) {
-        profile->callMember(QStringLiteral("buy"), {product->id()});
+    const ProfileHook<void(int)>& hook = TidewardenProfile::getInstance()->hooks().buy;
+    if (hook) {
+        hook(product->id());
         return;
     }
     Requests::buy(product->id());

@@ -3,7 +3,7 @@
 #include "global/Observable.h"
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 #include <QJSEngine>
 #include <QJsonArray>
@@ -11,8 +11,8 @@
 namespace {
 bool keptOnThisDevice(int type)
 {
-    tidewarden* profile = tidewarden::getInstance();
-    const bool mobile = profile->hasMember(QStringLiteral("isMobile")) && profile->isMobile();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
+    const bool mobile = profile->isMobile();
     return !mobile || (type != Banner::FAN_PAGE_PROMO && type != Banner::QUESTS);
 }
 }

@@ -15,7 +15,7 @@
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 #include "sockets/Requests.h"
@@ -197,9 +197,7 @@ void GroupRooms::clickClose()
 {
     playSound(SSounds::clickCancel);
     close();
-    tidewarden* profile = tidewarden::getInstance();
-    if (profile->hasMember(QStringLiteral("showCrossPromo")))
-        profile->callMember(QStringLiteral("showCrossPromo"));
+    TidewardenProfile::getInstance()->hooks().showCrossPromo();
 }
 
 void GroupRooms::closeKeepingTable()
