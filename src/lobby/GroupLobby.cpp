@@ -10,6 +10,7 @@
 #include "components/shop/GroupShop.h"
 #include "components/shop/SProducts.h"
 #include "components/userinfo/GroupUserInfo.h"
+#include "game/GroupGameResult.h"
 #include "connections/servers/HallData.h"
 #include "global/SGlobal.h"
 #include "global/SSocials.h"
@@ -47,6 +48,7 @@ void GroupLobby::InitCC()
     CC::GroupPopUpSmall.setClass<GroupPopUpSmall>();
     CC::GroupPopUp.setClass<GroupPopUp>();
     CC::GroupUserInfo.setClass<GroupUserInfo>();
+    CC::GroupGameResult.setClass<GroupGameResult>();
     putPicture(CC::MCIconVIP, QStringLiteral("MCIconVIP"));
     putPicture(CC::McIconError, QStringLiteral("McIconError"));
     putPicture(CC::MCIconMoney, QStringLiteral("MCIconMoney"));
