@@ -5,6 +5,7 @@
 #include "Bots.h"
 #include "ContentDir.h"
 #include "Dispatcher.h"
+#include "DuelService.h"
 #include "GameRegistry.h"
 #include "GameService.h"
 #include "HttpServer.h"
@@ -43,6 +44,7 @@ private:
     Bots _bots;
     LobbyService _lobby;
     GameService _gameService;
+    DuelService _duels;
     AuthService _auth;
     QuietRequests _quietRequests;
     PingService _pings;

@@ -16,6 +16,7 @@
 #include "components/shop/SProducts.h"
 #include "game/SGame.h"
 #include "lobby/GroupLobby.h"
+#include "lobby/SDuels.h"
 #include "lobby/SHalls.h"
 #include "lobby/SLobby.h"
 #include "lobby/STables.h"
@@ -78,6 +79,7 @@ void GroupMain::callUpServices()
     SGame::getInstance();
     STournament::getInstance();
     SBanners::getInstance();
+    SDuels::getInstance();
     SLogs::getInstance();
 }
 

@@ -5,6 +5,8 @@
 #include "components/Filters.h"
 #include "components/lobby/GroupLobbyBg.h"
 #include "components/lobby/GroupLobbyMenu.h"
+#include "components/lobby/duels/GroupDuelRefuse.h"
+#include "components/lobby/duels/GroupDuelRequest.h"
 #include "components/lobby/rooms/GroupRooms.h"
 #include "components/popups/GroupPopUp.h"
 #include "components/shop/GroupShop.h"
@@ -49,6 +51,8 @@ void GroupLobby::InitCC()
     CC::GroupPopUp.setClass<GroupPopUp>();
     CC::GroupUserInfo.setClass<GroupUserInfo>();
     CC::GroupGameResult.setClass<GroupGameResult>();
+    CC::GroupDuelRequest.setClass<GroupDuelRequest>();
+    CC::GroupDuelRefuse.setClass<GroupDuelRefuse>();
     putPicture(CC::MCIconVIP, QStringLiteral("MCIconVIP"));
     putPicture(CC::McIconError, QStringLiteral("McIconError"));
     putPicture(CC::MCIconMoney, QStringLiteral("MCIconMoney"));

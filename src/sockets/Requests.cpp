@@ -7,9 +7,9 @@
 #include <QJsonArray>
 
 namespace {
-bool send(const QString& method, const QJsonArray& params = {})
+bool send(const QString& method, const QJsonArray& params = {}, const QVariant& customParams = {})
 {
-    return SSocketHTTP::getInstance()->call(method, params);
+    return SSocketHTTP::getInstance()->call(method, params, false, customParams);
 }
 }
 
@@ -62,6 +62,26 @@ bool joinTable(double ownerUid)
 bool leaveTable()
 {
     return send(ServerMethods::leaveTable);
+}
+
+bool requestGame(double uid, int bet, const QJsonObject& opponent)
+{
+    return send(ServerMethods::requestGame, {uid, bet}, opponent);
+}
+
+bool acceptGameRequest(double challengerUid, const QJsonObject& challenger)
+{
+    return send(ServerMethods::acceptGameRequest, {challengerUid}, challenger);
+}
+
+bool refuseGameRequest(double challengerUid)
+{
+    return send(ServerMethods::refuseGameRequest, {challengerUid});
+}
+
+bool cancelGameRequest()
+{
+    return send(ServerMethods::cancelGameRequest);
 }
 
 bool deployShips(const QList<ShipTriple>& fleet)

@@ -2,6 +2,7 @@
 
 #include "ShipTriple.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,13 @@ bool enterHall(int hallId);
 bool createTable();
 bool joinTable(double ownerUid);
 bool leaveTable();
+
+// Duels between two chosen players. The other player ({id, name, avatarUrl}) travels as the
+// call's client-side data, for the handlers of the answer.
+bool requestGame(double uid, int bet, const QJsonObject& opponent);
+bool acceptGameRequest(double challengerUid, const QJsonObject& challenger);
+bool refuseGameRequest(double challengerUid);
+bool cancelGameRequest();
 
 // The battle
 bool deployShips(const QList<ShipTriple>& fleet);

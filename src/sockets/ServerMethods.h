@@ -40,7 +40,12 @@ inline const QString leaveTable = QStringLiteral("leaveTable");
 
 // Duels between two chosen players
 inline const QString requestGame = QStringLiteral("requestGame");
+inline const QString gameRequested = QStringLiteral("gameRequested");
 inline const QString acceptGameRequest = QStringLiteral("acceptGameRequest");
+inline const QString refuseGameRequest = QStringLiteral("refuseGameRequest");
+inline const QString cancelGameRequest = QStringLiteral("cancelGameRequest");
+inline const QString gameRequestRefused = QStringLiteral("gameRequestRefused");
+inline const QString gameRequestCanceled = QStringLiteral("gameRequestCanceled");
 
 // The battle
 inline const QString startGame = QStringLiteral("startGame");
