@@ -340,7 +340,13 @@ private:
         deploy();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(_client.playUntil([] { return ShotPlanner::next(game()->opponentCells()); }), qPrintable(_client.failure()));
+        // The shot that sinks the last ship keeps the turn until the result comes.
+        const auto opponentSunk = [] {
+            const auto& codes = game()->opponentCells().arShips();
+            return std::count(codes.begin(), codes.end(), int(Cells::CELL_HIT)) == fleetCells();
+        };
+        QVERIFY2(_client.playUntil([] { return ShotPlanner::next(game()->opponentCells()); }, opponentSunk),
+                 qPrintable(_client.failure()));
         finishedOnTheBoards(DUEL_PLAYED_BET);
     }
 
