@@ -57,6 +57,8 @@ PopUpView {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             text: root.userInfo ? root.userInfo.name : ""
             textFormat: Text.PlainText
