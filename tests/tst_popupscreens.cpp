@@ -8,6 +8,7 @@
 #include "components/lobby/duels/GroupDuelRefuse.h"
 #include "components/lobby/duels/GroupDuelRequest.h"
 #include "components/lobby/duels/GroupDuelWaiting.h"
+#include "components/userinfo/GroupUserInfo.h"
 #include "components/popups/GroupPopUp.h"
 #include "components/popups/PopUpLayer.h"
 #include "components/popups/SPopUps.h"
@@ -202,13 +203,18 @@ private slots:
         canceled->clickButtonClose();
         Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
 
-        auto* invite = new GroupDuelInvite();
         auto* player = new UserInfoGorm(4711, QStringLiteral("Captain Nemo"), avatarUrl);
         player->setMoney(12500);
-        invite->setUserInfo(player);
+        SGlobal::getInstance()->showUserInfo(player);
+        Clock::get()->advance(0);
+        auto* profile = qobject_cast<GroupUserInfo*>(popUps()->selectedItem());
+        QVERIFY(profile && profile->canDuel());
+        save(QStringLiteral("duelProfile"));
+        profile->clickDuel();
+        Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
+        auto* invite = duelPopUpShown<GroupDuelInvite>();
+        QVERIFY(invite);
         invite->setSelectedIndex(6);
-        popUps()->push(invite);
-        QVERIFY(duelPopUpShown<GroupDuelInvite>());
         // The stepper's value is blurred for a moment after it is shown.
         Clock::get()->advance(1000);
         save(QStringLiteral("duelInvite"));
