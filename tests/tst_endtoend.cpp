@@ -26,6 +26,7 @@
 #include "lobby/STables.h"
 #include "popupsSmall/SPopUpsSmall2.h"
 #include "platform/Random.h"
+#include "sockets/Call.h"
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
@@ -58,6 +59,7 @@ const QByteArray DUEL_UID_LINE = "e2e duel uid:";
 const QByteArray DUEL_SECOND_REQUEST_LINE = "e2e duel second request";
 const QByteArray DUEL_CANCELED_LINE = "e2e duel canceled";
 const QByteArray DUEL_ROOMS_LINE = "e2e duel rooms";
+const QByteArray DUEL_BACK_LINE = "e2e duel back in the lobby";
 // The bets of the three challenges, as rows of the invitation's stakes.
 constexpr int DUEL_REFUSED_ROW = 0;
 constexpr int DUEL_WITHDRAWN_ROW = 1;
@@ -581,7 +583,9 @@ private slots:
     // first one's profile of it: it refuses the first challenge, which the challenger is told; the
     // challenger withdraws the second, which the second client is told; the third comes as a
     // toast while the second client has the rooms pop-up open, and a tap on it leads to the
-    // challenge, which it accepts. The game at the third bet is played to its end.
+    // challenge, which it accepts. The game at the third bet is played to its end; then, as a
+    // person would, the winner or loser challenges again from the opponent's avatar in the
+    // game-over pop-up, and the second client, back in the lobby, refuses.
     void duelsBetweenTwoClients()
     {
         startServer(NO_BOT);
@@ -631,9 +635,21 @@ private slots:
         playDuelToItsEnd(_client.uid());
         if (QTest::currentTestFailed())
             return;
+
+        QVERIFY2(told(DUEL_BACK_LINE), output.constData());
+        _client.resultPopUp()->clickAvatar0();
+        auto* profile = waitForPopUp<GroupUserInfo>();
+        QVERIFY(profile);
+        QCOMPARE(profile->userInfo()->uid(), theirUid);
+        profile->clickDuel();
+        auto* invite = waitForPopUp<GroupDuelInvite>();
+        QVERIFY(invite);
+        invite->clickInvite();
+        refusal = waitForPopUp<GroupDuelRefuse>();
+        QVERIFY2(refusal, output.constData());
+        QCOMPARE(refusal->bet(), 100);
         QVERIFY2(_client.waitFor(secondFinished), output.constData());
         QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0, output.constData());
-        closeResultBackToTheLobby();
     }
 
     // The challenged player of duelsBetweenTwoClients, which runs it.
@@ -679,6 +695,20 @@ private slots:
         QVERIFY(!_client.rooms());
         request->clickAccept();
         playDuelToItsEnd(challenger);
+        if (QTest::currentTestFailed())
+            return;
+
+        closeResultBackToTheLobby();
+        tell(DUEL_BACK_LINE);
+        QVERIFY(_client.waitFor([&] { return toasts->length() == 1; }));
+        toasts->queued().first()->tap();
+        request = waitForPopUp<GroupDuelRequest>();
+        QVERIFY(request);
+        QCOMPARE(request->userInfo()->uid(), challenger);
+        // The refusal has reached the server once its answer is back.
+        const int open = Call::openCount();
+        request->clickRefuse();
+        QVERIFY(_client.waitFor([open] { return Call::openCount() == open; }));
     }
 
     // The second player of twoClientsPlayEachOther, which runs it.
