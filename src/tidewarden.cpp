@@ -1,6 +1,7 @@
 #include "tidewarden.h"
 
 #include "CustomPreloader.h"
+#include "StoreFlow.h"
 #include "GCMP.h"
 #include "connections/socials/SocUnavailable.h"
 #include "components/shop/SProducts.h"
@@ -12,7 +13,10 @@
 #include "global/SGlobal.h"
 #include "logs/Guard.h"
 #include "platform/HeapPolicy.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/LocalAttribution.h"
 #include "platform/LocalPushService.h"
+#include "platform/LocalStoreBilling.h"
 #include "platform/art/ArtLibrary.h"
 #include "sockets/SSocketHTTP.h"
 
@@ -67,10 +71,20 @@ tidewarden::tidewarden()
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     _pushService = new LocalPushService(_settings.pushMode, this);
     _preloader = new CustomPreloader(this);
+    _storeFlow = new StoreFlow(this);
+    useLocalStore();
     setOptionalMember(QStringLiteral("buy"), [this](const QVariantList& arguments) {
         buy(arguments.value(0).toInt());
         return QVariant();
     });
+    setOptionalMember(QStringLiteral("showCrossPromo"), [this](const QVariantList&) {
+        showCrossPromo();
+        return QVariant();
+    });
+    setOptionalMember(QStringLiteral("getPaymentInfo"), [this](const QVariantList& arguments) {
+        return QVariant(getPaymentInfo(qobject_cast<const Product*>(arguments.value(0).value<QObject*>())));
+    });
+    setOptionalMember(QStringLiteral("groupGirls"), [this](const QVariantList&) { return QVariant::fromValue<QObject*>(groupGirls()); });
     setOptionalMember(QStringLiteral("lobbyBg"), [this](const QVariantList&) { return QVariant::fromValue<QObject*>(lobbyBg()); });
     setOptionalMember(QStringLiteral("mcLogo"), [this](const QVariantList&) { return QVariant::fromValue<QObject*>(mcLogo()); });
     setOptionalMember(QStringLiteral("mcMenuBg"), [this](const QVariantList&) { return QVariant::fromValue<QObject*>(mcMenuBg()); });
@@ -81,6 +95,14 @@ void tidewarden::configure(const ProfileSettings& settings)
     _settings = settings;
     delete _pushService;
     _pushService = new LocalPushService(_settings.pushMode, this);
+    useLocalStore();
+}
+
+void tidewarden::useLocalStore()
+{
+    _storeFlow->setBilling(new LocalStoreBilling(_settings.storeMode));
+    _storeFlow->setAdNetworks(new LocalAdNetwork(), new LocalAdNetwork(true));
+    _storeFlow->setAttribution(new LocalAttribution());
 }
 
 QString tidewarden::staticPath(const QString& path) const
@@ -122,11 +144,38 @@ bool tidewarden::isEnabledTopId(qint64 id) const
     return id == FRIENDS_TOP_ID || id > 0;
 }
 
+MovieClip* tidewarden::currencyImage() const
+{
+    return ArtLibrary::getInstance()->create(QStringLiteral("MCMoneyFB"));
+}
+
+QQuickItem* tidewarden::groupGirls() const
+{
+    if (!_engine)
+        return nullptr;
+    QQmlComponent component(_engine, QUrl(QStringLiteral("qrc:/Tidewarden/qml/GroupGirls.qml")));
+    auto* group = qobject_cast<QQuickItem*>(component.create());
+    if (!group)
+        return nullptr;
+    group->setScale(1.12);
+    group->setTransformOrigin(QQuickItem::TopLeft);
+    group->setY(-64);
+    return group;
+}
+
 void tidewarden::buy(int productId)
 {
-    const Product* product = SProducts::getInstance()->getProductById(productId);
-    if (product && product->currency() == Product::CURRENCY_CHIPS)
-        SSocketHTTP::getInstance()->call(QStringLiteral("buy"), QJsonArray{productId});
+    _storeFlow->buy(productId);
+}
+
+QVariantMap tidewarden::getPaymentInfo(const Product* product) const
+{
+    return _storeFlow->getPaymentInfo(product);
+}
+
+void tidewarden::showCrossPromo()
+{
+    _storeFlow->showCrossPromo();
 }
 
 bool tidewarden::hasMember(const QString& name) const
@@ -290,6 +339,7 @@ void tidewarden::onAuth()
 void tidewarden::creationComplete()
 {
     _preloader->applicationInitialized();
+    _storeFlow->start(_settings);
 }
 
 void tidewarden::activate()

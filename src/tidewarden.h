@@ -17,6 +17,8 @@
 class ISoc;
 class MovieClip;
 class PushService;
+class StoreFlow;
+class Product;
 class QJSEngine;
 class QQmlEngine;
 
@@ -39,6 +41,7 @@ class tidewarden : public QObject
     Q_PROPERTY(int popUpSmallY READ popUpSmallY CONSTANT)
     Q_PROPERTY(int popUpSmall2X READ popUpSmall2X CONSTANT)
     Q_PROPERTY(int popUpSmall2Y READ popUpSmall2Y CONSTANT)
+    Q_PROPERTY(StoreFlow* storeFlow READ storeFlow CONSTANT)
 public:
     using SocClass = std::function<ISoc*()>;
     using Hook = std::function<QVariant(const QVariantList&)>;
@@ -81,11 +84,18 @@ public:
     MovieClip* lobbyBg() const;
     MovieClip* mcLogo() const;
     MovieClip* mcMenuBg() const;
+    // The real-money currency sign beside a price, and the decorative crew of the chips tab.
+    MovieClip* currencyImage() const;
+    QQuickItem* groupGirls() const;
 
     // Hooks.
     Q_INVOKABLE bool isEnabledTopId(qint64 id) const;
-    // Products priced in chips are bought from the server; the store's real-money flow is not built.
+    // Products priced in chips are bought from the server, the others through the store.
     void buy(int productId);
+    QVariantMap getPaymentInfo(const Product* product) const;
+    // An interstitial advert, at most one per 10 s.
+    void showCrossPromo();
+    StoreFlow* storeFlow() const { return _storeFlow; }
 
     // Optional members: asked for by name; a caller does without the feature when it is absent.
     Q_INVOKABLE bool hasMember(const QString& name) const;
@@ -139,12 +149,14 @@ private:
     void createWindow();
     void onAuth();
     void onFirstFrame();
+    void useLocalStore();
 
     ProfileSettings _settings;
     QVariantMap _parameters;
     QHash<QString, Hook> _optionalMembers;
     SocClass _socClass;
     PushService* _pushService = nullptr;
+    StoreFlow* _storeFlow = nullptr;
     QString _deviceLanguage;
     GroupMain* _groupMain = nullptr;
     CustomPreloader* _preloader = nullptr;
