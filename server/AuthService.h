@@ -10,6 +10,7 @@ class AccountStore;
 class Connection;
 class Dispatcher;
 class LobbyService;
+class ShopService;
 class MissedResults;
 class SessionRegistry;
 
@@ -27,7 +28,8 @@ public:
     static constexpr auto PROTOCOL_VERSION = "2016.02.16";
     static constexpr auto DEVICE_PREFIX = "MD";
 
-    AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, MissedResults& missed,
+    AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, ShopService& shop,
+                MissedResults& missed,
                 Dispatcher& dispatcher, const QString& notice);
 
 private:
@@ -41,6 +43,7 @@ private:
     AccountStore& _accounts;
     SessionRegistry& _sessions;
     LobbyService& _lobby;
+    ShopService& _shop;
     MissedResults& _missed;
     const QString _notice;
 };

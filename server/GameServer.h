@@ -15,6 +15,7 @@
 #include "QuietRequests.h"
 #include "ServerOptions.h"
 #include "SessionRegistry.h"
+#include "ShopService.h"
 #include "SocketServer.h"
 
 #include <QObject>
@@ -43,6 +44,7 @@ private:
     Bots _bots;
     LobbyService _lobby;
     GameService _gameService;
+    ShopService _shop;
     AuthService _auth;
     QuietRequests _quietRequests;
     PingService _pings;
