@@ -80,8 +80,9 @@ void StoreFlow::start(const ProfileSettings& settings)
     }
     if (_attribution)
         _attribution->launch(settings.attributionAppToken, QStringLiteral("production"), QStringLiteral("info"), false);
-    SSocketHTTP::getInstance()->addListener(ServerMethods::auth, this,
-                                            [this](const SocketEvent& event) { sendKeptReceipts(event); });
+    SSocketHTTP* socket = SSocketHTTP::getInstance();
+    socket->removeListener(ServerMethods::auth, this);
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) { sendKeptReceipts(event); });
 }
 
 void StoreFlow::startBilling()
