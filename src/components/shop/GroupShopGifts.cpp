@@ -29,6 +29,11 @@ GroupShopGifts::GroupShopGifts(QObject* parent) : QObject(parent)
     _selectedTopItem = products->selectedTopItem();
     if (products->acGift()->count() > 0)
         _selectedGift = products->acGift()->at<Product>(0);
+    // The catalogue fills the strip after the shop is made, and again at every opening.
+    connect(products, &SProducts::selectedTopItemChanged, this, [this, products] {
+        setObservable(this, _selectedTopItem, QPointer<TopItem>(products->selectedTopItem()),
+                      &GroupShopGifts::selectedTopItemChanged);
+    });
     connect(this, &GroupShopGifts::selectedGiftChanged, this, &GroupShopGifts::canSendChanged);
     connect(this, &GroupShopGifts::selectedTopItemChanged, this, &GroupShopGifts::canSendChanged);
 }
