@@ -24,7 +24,7 @@ QString LocalStoreBilling::sign(const QString& data, const QString& key)
 
 void LocalStoreBilling::later(std::function<void()> report)
 {
-    Timer::singleShot(0, this, std::move(report));
+    Timer::singleShot(_reportDelayMs, this, std::move(report));
 }
 
 void LocalStoreBilling::start(const QString& publicKey)

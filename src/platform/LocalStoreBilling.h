@@ -26,6 +26,8 @@ public:
     // Test side.
     void setMode(const QString& mode) { _mode = mode; }
     void setConsumeFails(bool fails) { _consumeFails = fails; }
+    // How long the store takes for each report.
+    void setReportDelayMs(int ms) { _reportDelayMs = ms; }
     // An item the player paid for earlier and that was never consumed.
     void own(const QString& itemId);
     QStringList ownedItemIds() const { return _owned.keys(); }
@@ -42,6 +44,7 @@ private:
     QString _key;
     bool _started = false;
     bool _consumeFails = false;
+    int _reportDelayMs = 0;
     int _orders = 0;
     QMap<QString, QString> _owned;
     QStringList _asked;
