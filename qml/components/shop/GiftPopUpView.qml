@@ -9,7 +9,7 @@ PopUpView {
     property string avatarHint
 
     implicitWidth: 440
-    implicitHeight: 330
+    implicitHeight: 380
 
     Keys.onReturnPressed: controller.keyEnter()
     Keys.onEnterPressed: controller.keyEnter()
@@ -68,9 +68,9 @@ PopUpView {
             asynchronous: true
         }
         ShopText {
-            x: 18
+            x: 150
             y: parent.height - 34
-            width: parent.width - 36
+            width: parent.width - 160
             horizontalAlignment: Text.AlignHCenter
             text: root.controller ? root.controller.productDescription : ""
             color: "#FFE89A"
@@ -80,8 +80,9 @@ PopUpView {
     ShopText {
         id: labelText
         x: 24
-        y: 236
+        y: 240
         width: parent.width - 48
+        height: 56
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         maximumLineCount: 2

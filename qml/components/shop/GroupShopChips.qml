@@ -7,14 +7,15 @@ GroupShopChipsBase {
     readonly property string label: SLocals.texts.popUpShopTabChips
     groupGirls: groupGirls
 
+    // One of the crew, standing on the tab's lower edge.
     Item {
         id: groupGirls
-        x: -40
-        y: 30
-        width: 230
-        height: parent.height - 30
+        x: -6
+        y: parent.height - height * scale
+        width: 250
+        height: 420
         clip: true
-        scale: 0.62
+        scale: 0.66
         transformOrigin: Item.TopLeft
     }
     Row {
@@ -36,7 +37,7 @@ GroupShopChipsBase {
         width: 450
         height: parent.height - 44
         clip: true
-        spacing: 5
+        spacing: 4
         boundsBehavior: Flickable.StopAtBounds
         model: SProducts.acChips
         delegate: ItemRendererListChips {

@@ -4,7 +4,7 @@ import Tidewarden
 // The gifts tab: the gifts, the strip of recipients with its paging buttons, and the gift button.
 Item {
     id: tab
-    property GroupShopGifts controller
+    property QtObject controller
     readonly property string label: SLocals.texts.popUpShopTabGifts
     Binding { target: tab.controller; property: "buttonGift"; value: buttonGift; when: tab.controller !== null }
 
@@ -29,14 +29,14 @@ Item {
     ButtonGreenSkin {
         id: buttonLeft
         x: 22
-        y: 190
+        y: 194
         text: "◀"
         onClicked: tab.controller.pageLeft()
     }
     Item {
         id: strip
         x: (parent.width - 410) / 2
-        y: 152
+        y: 160
         width: 410
         height: 100
         clip: true
@@ -47,13 +47,14 @@ Item {
             Repeater {
                 model: SProducts.acTopItems
                 Loader {
+                    id: cellLoader
                     readonly property TopItem entry: modelData
                     sourceComponent: tab.controller && tab.controller.topItemRendererFunction(modelData) === "ItemRendererTopGift" ? giftCell : inviteCell
-                    Binding { target: parent.item; property: "item"; value: parent.entry; when: parent.item !== null }
-                    Binding { target: parent.item; property: "selected"; value: tab.controller !== null && tab.controller.selectedTopItem === parent.entry; when: parent.item !== null }
+                    Binding { target: cellLoader.item; property: "item"; value: cellLoader.entry; when: cellLoader.item !== null }
+                    Binding { target: cellLoader.item; property: "selected"; value: tab.controller !== null && tab.controller.selectedTopItem === cellLoader.entry; when: cellLoader.item !== null }
                     Connections {
-                        target: parent.item
-                        function onClicked() { tab.controller.selectTopItem(parent.entry) }
+                        target: cellLoader.item
+                        function onClicked() { tab.controller.selectTopItem(cellLoader.entry) }
                     }
                 }
             }
@@ -64,7 +65,7 @@ Item {
     ButtonGreenSkin {
         id: buttonRight
         x: parent.width - width - 22
-        y: 190
+        y: 194
         text: "▶"
         onClicked: tab.controller.pageRight()
     }

@@ -14,7 +14,7 @@ Item {
         ShopText { text: SLocals.texts.popUpShopVipText1; color: "#FFE89A"; font.pixelSize: 19 }
         Grid {
             columns: 2
-            columnSpacing: 18
+            columnSpacing: 14
             rowSpacing: 2
             GroupCheckText { text: SLocals.texts.popUpShopVipText2 }
             GroupCheckText { text: SLocals.texts.popUpShopVipText3 }

@@ -7,7 +7,7 @@ ItemRendererListChipsBase {
     groupMcMoney: groupMcMoney
 
     implicitWidth: 440
-    implicitHeight: 58
+    implicitHeight: 50
 
     ArtClip { id: mcBg; anchors.fill: parent; className: "MCItemRendererListBuyChipsBg" }
     ArtClip {

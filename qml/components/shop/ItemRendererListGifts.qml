@@ -25,7 +25,7 @@ Item {
         x: 6
         y: 84
         width: parent.width - 12
-        ShopText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: cell.gift ? SLocals.getFromJSON(cell.gift.description) : ""; font.pixelSize: 14 }
+        ShopText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: cell.gift ? SLocals.getFromJSON(cell.gift.description) : ""; font.pixelSize: 14; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10 }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 3

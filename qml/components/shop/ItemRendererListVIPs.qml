@@ -20,7 +20,13 @@ ItemRendererListVIPsBase {
             text: row.product ? SLocals.getFromJSON(row.product.description) : ""
         }
         ArtClip { anchors.verticalCenter: parent.verticalCenter; width: 50; height: 38; className: "MCChipsShop5" }
-        Item { id: groupMcMoney; width: 28; height: 28; anchors.verticalCenter: parent.verticalCenter }
+        Item {
+            width: 28
+            height: 28
+            anchors.verticalCenter: parent.verticalCenter
+            ArtClip { anchors.fill: parent; className: "MCChipIcon"; visible: row.product !== null && row.product.currency === 1 }
+            Item { id: groupMcMoney; anchors.fill: parent; visible: row.product !== null && row.product.currency === 2 }
+        }
         ShopText {
             anchors.verticalCenter: parent.verticalCenter
             width: 70

@@ -34,6 +34,6 @@ Item {
         text: cell.item && cell.item.userInfo ? cell.item.userInfo.name : ""
         font.pixelSize: 12
     }
-    ArtClip { x: 50; y: -10; width: 30; height: 30; className: "MCGift"; visible: cell.selected || area.containsMouse }
+    ArtClip { x: 50; y: 2; width: 26; height: 26; className: "MCGift"; visible: cell.selected || area.containsMouse }
     MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: cell.clicked() }
 }

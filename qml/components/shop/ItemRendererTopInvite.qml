@@ -14,10 +14,13 @@ Item {
     ArtClip { anchors.centerIn: parent; anchors.verticalCenterOffset: -10; width: 46; height: 46; className: "MCFacebookIcon"; opacity: 0.8 }
     ShopText {
         x: 4
-        y: 68
+        y: 64
         width: parent.width - 8
         horizontalAlignment: Text.AlignHCenter
         text: SLocals.texts.buttonInviteFriend
         font.pixelSize: 11
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
     }
 }

@@ -22,7 +22,7 @@ class GiftPopUp : public PopUp
     Q_PROPERTY(bool postEnabled READ postEnabled NOTIFY postEnabledChanged)
 public:
     static constexpr double DESIGN_WIDTH = 440;
-    static constexpr double DESIGN_HEIGHT = 330;
+    static constexpr double DESIGN_HEIGHT = 380;
 
     int notificationId() const { return _notificationId; }
     void setNotificationId(int id);
