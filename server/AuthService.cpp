@@ -8,7 +8,6 @@
 #include "MissedResults.h"
 #include "Session.h"
 #include "SessionRegistry.h"
-#include "ShopService.h"
 
 #include <QDebug>
 
@@ -21,13 +20,11 @@ constexpr qsizetype SOCIAL_DEVICE_LOGIN_PARAMS = 7;
 
 }
 
-AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, ShopService& shop,
-                         MissedResults& missed,
+AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, MissedResults& missed,
                          Dispatcher& dispatcher, const QString& notice)
     : _accounts(accounts)
     , _sessions(sessions)
     , _lobby(lobby)
-    , _shop(shop)
     , _missed(missed)
     , _notice(notice)
 {
@@ -79,7 +76,6 @@ void AuthService::signIn(Connection& from, const QJsonValue& id, Account& accoun
     _sessions.announceOnline();
     session.send(Messages::push("updateMoney", QJsonArray{account.mainPurse()}));
     _lobby.signedIn(session);
-    _shop.signedIn(session);
     for (const QJsonObject& result : _missed.take(account))
         session.send(result);
     if (!_notice.isEmpty())

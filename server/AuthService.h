@@ -10,7 +10,6 @@ class AccountStore;
 class Connection;
 class Dispatcher;
 class LobbyService;
-class ShopService;
 class MissedResults;
 class SessionRegistry;
 
@@ -28,8 +27,7 @@ public:
     static constexpr auto PROTOCOL_VERSION = "2016.02.16";
     static constexpr auto DEVICE_PREFIX = "MD";
 
-    AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, ShopService& shop,
-                MissedResults& missed,
+    AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, MissedResults& missed,
                 Dispatcher& dispatcher, const QString& notice);
 
 private:
@@ -43,7 +41,6 @@ private:
     AccountStore& _accounts;
     SessionRegistry& _sessions;
     LobbyService& _lobby;
-    ShopService& _shop;
     MissedResults& _missed;
     const QString _notice;
 };

@@ -64,6 +64,7 @@ ShopService::ShopService(AccountStore& accounts, SessionRegistry& sessions, Miss
     , _storeKey(storeKey)
     , _freeGifts(freeGifts)
 {
+    dispatcher.on("changeLanguage", [this](Connection& from, const QJsonObject&) { tellCatalogue(from); });
     dispatcher.on("buy", [this](Connection& from, const QJsonObject& request) { buy(from, request); });
     dispatcher.on("androidBuy", [this](Connection& from, const QJsonObject& request) { androidBuy(from, request); });
     dispatcher.on("makeGift", [this](Connection& from, const QJsonObject& request) { makeGift(from, request, false); });
@@ -100,8 +101,12 @@ QJsonObject ShopService::product(int id) const
     return {};
 }
 
-void ShopService::signedIn(Session& player)
+void ShopService::tellCatalogue(Connection& from)
 {
+    Session* signedIn = from.session();
+    if (!signedIn)
+        return;
+    Session& player = *signedIn;
     Account& account = player.account();
     if (!_welcomed.contains(account.userId())) {
         _welcomed.insert(account.userId());

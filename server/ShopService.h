@@ -15,8 +15,9 @@ class MissedResults;
 class Session;
 class SessionRegistry;
 
-// The shop: the catalogue ("setProducts", pushed after each sign-in), products priced in chips
-// bought with "buy", the store's receipts handed over with "androidBuy" (checked against the
+// The shop: the catalogue ("setProducts", pushed when a signed-in player tells its language with
+// "changeLanguage", as the client does after each sign-in; the request gets no answer), products
+// priced in chips bought with "buy", the store's receipts handed over with "androidBuy" (checked against the
 // store's key, each order credited once), and gifts between players ("makeGift" for chips,
 // "makeFreeGift" from the player's free gifts), told to the recipient with "giftReceived" (at its
 // next sign-in when it is off line) and to the giver with "giftPresented".
@@ -35,9 +36,9 @@ public:
     QJsonArray catalogue() const;
     // Where the gifts' pictures are served: scheme, host and port of the content server.
     void setContentBase(const QString& base) { _contentBase = base; }
-    void signedIn(Session& player);
 
 private:
+    void tellCatalogue(Connection& from);
     void buy(Connection& from, const QJsonObject& request);
     void androidBuy(Connection& from, const QJsonObject& request);
     void makeGift(Connection& from, const QJsonObject& request, bool free);

@@ -21,6 +21,7 @@
 #include "locals/SLocals.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -237,7 +238,7 @@ private slots:
         QCOMPARE(post->message, popUp->postText());
         QCOMPARE(post->image, QStringLiteral("http://127.0.0.1/gifts/shell_200.png"));
         QCOMPARE(post->confirmMessage, SLocals::getInstance()->text(QStringLiteral("socialPostConfirm")));
-        QCOMPARE(post->link, tidewarden::getInstance()->appURL());
+        QCOMPARE(post->link, TidewardenProfile::getInstance()->appURL());
         QCOMPARE(post->name, QStringLiteral("Tidewarden"));
         QCOMPARE(post->description, QStringLiteral("Play Tidewarden and get the best score!"));
         QVERIFY(!popUp->postEnabled());

@@ -18,6 +18,7 @@
 #include "platform/AnimationDriver.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -50,10 +51,10 @@ private:
     FakeServer _server;
     int _nextId = 500;
 
-    tidewarden* profile() { return tidewarden::getInstance(); }
+    tidewarden* application() { return tidewarden::getInstance(); }
     SPopUps* popUps() { return SPopUps::getInstance(); }
     QQuickItem* viewOf(QObject* popUp) { return PopUpLayer::current()->viewOf(qobject_cast<PopUp*>(popUp)); }
-    void save(const QString& name) { QVERIFY(saveScreenshot(profile()->window(), name)); }
+    void save(const QString& name) { QVERIFY(saveScreenshot(application()->window(), name)); }
 
     QString gift(const QString& name) const
     {
@@ -101,10 +102,10 @@ private slots:
         settings.pushMode = QStringLiteral("none");
         settings.windowWidth = 960;
         settings.windowHeight = 640;
-        profile()->configure(settings);
-        profile()->setDeviceLanguage(QStringLiteral("en"));
-        profile()->start();
-        QVERIFY(profile()->window());
+        TidewardenProfile::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
+        application()->start();
+        QVERIFY(application()->window());
         QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
         Clock::get()->advance(CustomPreloader::TWEEN_MS);
         QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
@@ -179,7 +180,7 @@ private slots:
         SGlobal::getInstance()->setState(SGlobal::GAME);
         _server.push(QStringLiteral("giftReceived"),
                      QJsonArray{++_nextId, 23, 555, "Captain Ann", QString(), 1234567, 500, texts("Compass"), gift("compass")});
-        GroupGame* screen = profile()->groupMain()->groupGame();
+        GroupGame* screen = application()->groupMain()->groupGame();
         QVERIFY(QTest::qWaitFor([screen] { return screen->giftNotice() != nullptr; }, 3000));
         settle();
         save(QStringLiteral("gift-notice"));

@@ -16,6 +16,7 @@
 #include "platform/LocalAttribution.h"
 #include "platform/LocalStoreBilling.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -179,7 +180,7 @@ private slots:
     {
         QFETCH(bool, vip);
         SLobby::getInstance()->userInfo()->setVip(vip);
-        tidewarden::getInstance()->buy(7);
+        TidewardenProfile::getInstance()->hooks().buy(7);
         QTEST(_billing->asked().last(), "item");
         QFETCH(QString, item);
         QCOMPARE(item, "purchase " + SProducts::getInstance()->getProductById(7)->androidId());
@@ -189,7 +190,7 @@ private slots:
     {
         SProducts::getInstance()->showShop(1);
         const qsizetype sent = _server.receivedMessages(QStringLiteral("buy")).size();
-        tidewarden::getInstance()->buy(9);
+        TidewardenProfile::getInstance()->hooks().buy(9);
         QVERIFY(QTest::qWaitFor([&] { return _server.receivedMessages(QStringLiteral("buy")).size() == sent + 1; }, 3000));
         QCOMPARE(_server.receivedMessages(QStringLiteral("buy")).last().value("params").toArray(), QJsonArray{9});
         QCOMPARE(_billing->asked(), QStringList{"start"});
@@ -200,13 +201,13 @@ private slots:
     {
         SProducts::getInstance()->showShop(0);
         SProducts::getInstance()->showShop(1);
-        tidewarden::getInstance()->buy(8);
+        TidewardenProfile::getInstance()->hooks().buy(8);
         QVERIFY(!SPopUps::getInstance()->hasClass(CC::GroupShop));
     }
 
     void aPurchaseIsConsumedAndItsReceiptSentWithItsRevenue()
     {
-        tidewarden::getInstance()->buy(7);
+        TidewardenProfile::getInstance()->hooks().buy(7);
         letStoreReport();
         QCOMPARE(_billing->asked(), (QStringList{"start", "purchase com.qorvex.tw.vorn.7", "inventory",
                                                  "consume com.qorvex.tw.vorn.7"}));
@@ -226,8 +227,8 @@ private slots:
         _billing->own(QStringLiteral("com.qorvex.tw.vorn.8"));
         flush();
         const qsizetype before = androidBuys().size();
-        tidewarden::getInstance()->buy(8);
-        tidewarden::getInstance()->buy(7);
+        TidewardenProfile::getInstance()->hooks().buy(8);
+        TidewardenProfile::getInstance()->hooks().buy(7);
         letStoreReport();
         const QStringList consumed = _billing->asked().filter(QStringLiteral("consume"));
         QCOMPARE(QSet<QString>(consumed.begin(), consumed.end()),
@@ -244,7 +245,7 @@ private slots:
         _billing->setConsumeFails(true);
         flush();
         const qsizetype before = androidBuys().size();
-        tidewarden::getInstance()->buy(7);
+        TidewardenProfile::getInstance()->hooks().buy(7);
         letStoreReport();
         QVERIFY(!flow()->isMarked(QStringLiteral("com.qorvex.tw.vorn.7")));
         flush();
@@ -256,7 +257,7 @@ private slots:
         SLogs::getInstance()->setLevel(int(LogLevel::DEBUG));
         QStringList lines;
         auto connection = connect(SLogs::getInstance(), &SLogs::logged, this, [&](int, const QString& text) { lines.append(text); });
-        tidewarden::getInstance()->buy(7);
+        TidewardenProfile::getInstance()->hooks().buy(7);
         letStoreReport();
         disconnect(connection);
         SLogs::getInstance()->setLevel(int(LogLevel::INFO));
@@ -276,7 +277,7 @@ private slots:
     void aReceiptMadeOffLineIsSentAfterTheNextSignIn()
     {
         flush();
-        tidewarden::getInstance()->buy(8);
+        TidewardenProfile::getInstance()->hooks().buy(8);
         _server.disconnectClient();
         QVERIFY(QTest::qWaitFor([] { return !SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
         const qsizetype before = androidBuys().size();
@@ -306,9 +307,9 @@ private slots:
     {
         QFETCH(int, gapMs);
         Clock::get()->advance(StoreFlow::AD_GAP_MS);
-        tidewarden::getInstance()->callMember(QStringLiteral("showCrossPromo"));
+        TidewardenProfile::getInstance()->hooks().showCrossPromo();
         Clock::get()->advance(gapMs);
-        tidewarden::getInstance()->showCrossPromo();
+        TidewardenProfile::getInstance()->hooks().showCrossPromo();
         QTEST(_fallbackAd->shown() + _firstAd->shown(), "shown");
     }
 
@@ -316,11 +317,11 @@ private slots:
     {
         Clock::get()->advance(StoreFlow::AD_GAP_MS);
         _firstAd->setReady(true);
-        tidewarden::getInstance()->showCrossPromo();
+        TidewardenProfile::getInstance()->hooks().showCrossPromo();
         QCOMPARE(_firstAd->shown(), 1);
         QCOMPARE(_fallbackAd->shown(), 0);
         Clock::get()->advance(StoreFlow::AD_GAP_MS);
-        tidewarden::getInstance()->showCrossPromo();
+        TidewardenProfile::getInstance()->hooks().showCrossPromo();
         QCOMPARE(_fallbackAd->shown(), 1);
         QVERIFY(flow()->isAdTimerRunning());
         Clock::get()->advance(StoreFlow::AD_GAP_MS - 1);
@@ -333,8 +334,7 @@ private slots:
     {
         Product* pack = SProducts::getInstance()->getProductById(8);
         pack->setPurchaseId(4242);
-        const QVariantMap info = tidewarden::getInstance()->callMember(QStringLiteral("getPaymentInfo"),
-                                                                       {QVariant::fromValue<QObject*>(pack)}).toMap();
+        const QVariantMap info = TidewardenProfile::getInstance()->hooks().getPaymentInfo(pack);
         QCOMPARE(info.value("title").toString(), QStringLiteral("Pack"));
         QCOMPARE(info.value("desc").toString(), QStringLiteral("Pack"));
         QCOMPARE(info.value("price").toDouble(), 3.99);

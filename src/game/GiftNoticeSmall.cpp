@@ -2,11 +2,9 @@
 
 #include "components/shop/GiftPush.h"
 #include "game/GroupGame.h"
-#include "game/GroupMain.h"
 #include "locals/SLocals.h"
 #include "logs/Guard.h"
 #include "platform/Clock.h"
-#include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
 
 #include <stdexcept>
@@ -26,8 +24,9 @@ void GiftNoticeSmall::fill(const GiftPush& push)
     emit filled();
 }
 
-void GiftNoticeSmall::raised()
+void GiftNoticeSmall::raised(GroupGame* screen)
 {
+    _screen = screen;
     _autoClose->start(CLOSE_AFTER_MS);
 }
 
@@ -44,10 +43,9 @@ bool GiftNoticeSmall::isCloseScheduled() const
 void GiftNoticeSmall::close()
 {
     cancelClose();
-    GroupMain* main = tidewarden::getInstance()->groupMain();
-    if (!main)
-        throw std::logic_error(std::string(metaObject()->className()) + ".close; !groupMain");
-    main->groupGame()->emptyPopUpsSmall();
+    if (!_screen)
+        throw std::logic_error(std::string(metaObject()->className()) + ".close; !groupGame");
+    _screen->emptyPopUpsSmall();
 }
 
 QString GiftNoticeSmall::withGift(const QString& key) const

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+class GroupGame;
 class Timer;
 struct GiftPush;
 
@@ -29,8 +30,8 @@ public:
     virtual QString labelText() const = 0;
 
     void fill(const GiftPush& push);
-    // The notice is in the area: its close is due in 15 s.
-    void raised();
+    // The notice is in the game screen's area: its close is due in 15 s.
+    void raised(GroupGame* screen);
     void cancelClose();
     bool isCloseScheduled() const;
 
@@ -44,6 +45,7 @@ protected:
 
 private:
     Timer* _autoClose;
+    QPointer<GroupGame> _screen;
     QPointer<UserInfoGorm> _userInfo;
     QString _productDescription;
     QString _iconURI;

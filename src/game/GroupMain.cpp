@@ -26,7 +26,9 @@
 #include "logs/Guard.h"
 #include "logs/SLogs.h"
 #include "sockets/SSocketHTTP.h"
-#include "tidewarden.h"
+#include "sockets/ServerMethods.h"
+#include "TidewardenProfile.h"
+#include "sockets/Requests.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -57,7 +59,7 @@ void GroupMain::copyClientVersion() const
 void GroupMain::creationComplete()
 {
     callUpServices();
-    tidewarden* profile = tidewarden::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
     profile->parameters().insert(QStringLiteral("CUserInfo"), QVariant::fromValue(&UserInfoGorm::staticMetaObject));
     profile->parameters().insert(QStringLiteral("userInfo"), QVariant::fromValue<QObject*>(SLobby::getInstance()->userInfo()));
     profile->parameters().insert(QStringLiteral("stage"), QVariant::fromValue<QObject*>(SGlobal::getInstance()->stage()));
@@ -99,15 +101,15 @@ void GroupMain::registerStartUpListeners()
             if (!SSocketHTTP::getInstance()->connectedAndAuth())
                 connectionStep();
         }); });
-    SSocketHTTP::getInstance()->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& e) { onAuth(e); });
+    SSocketHTTP::getInstance()->addListener(ServerMethods::auth, this, [this](const SocketEvent& e) { onAuth(e); });
     _localsComplete = connect(SLocals::getInstance(), &SLocals::complete, this,
                               [this] { guarded("GroupMain.onLocalsComplete", [this] { onLocalsComplete(); }); });
 }
 
 void GroupMain::registerForPush()
 {
-    const tidewarden* profile = tidewarden::getInstance();
-    if (!profile->hasMember(QStringLiteral("GCMSenderId")) || profile->GCMSenderId().isEmpty()) {
+    const TidewardenProfile* profile = TidewardenProfile::getInstance();
+    if (profile->GCMSenderId().isEmpty()) {
         loadLocals();
         return;
     }
@@ -123,7 +125,7 @@ void GroupMain::registerForPush()
 
 void GroupMain::loadLocals()
 {
-    SLocals::getInstance()->loadLocals(tidewarden::getInstance()->localsURL());
+    SLocals::getInstance()->loadLocals(TidewardenProfile::getInstance()->localsURL());
 }
 
 void GroupMain::onLocalsComplete()
@@ -132,7 +134,7 @@ void GroupMain::onLocalsComplete()
     SLocals* locals = SLocals::getInstance();
     _textsApplied = connect(locals, &SLocals::change, this, [this] { guarded("GroupMain.onTextsApplied", [this] { onTextsApplied(); }); });
     const QString stored = LocalStore::getInstance()->value(QStringLiteral("localeId")).toString();
-    locals->setSelectedId(SLocals::chooseStartLocale(stored, tidewarden::getInstance()->deviceLanguage()));
+    locals->setSelectedId(SLocals::chooseStartLocale(stored, TidewardenProfile::getInstance()->deviceLanguage()));
 }
 
 void GroupMain::onTextsApplied()
@@ -147,7 +149,7 @@ void GroupMain::onTextsApplied()
 
 void GroupMain::connectionStep()
 {
-    tidewarden* profile = tidewarden::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
     if (!profile->parameters().value(QStringLiteral("preloaderDone")).toBool()) {
         profile->parameters().insert(QStringLiteral("localeDone"), true);
         return;
@@ -160,7 +162,7 @@ void GroupMain::loginFB()
 {
     ISoc* soc = SSocials::getInstance();
     if (soc->state() < SocState::INITIALIZING)
-        soc->init(tidewarden::getInstance()->parameters());
+        soc->init(TidewardenProfile::getInstance()->parameters());
     else if (soc->state() >= SocState::INITIALIZED && soc->state() < SocState::LOGGED)
         soc->login();
 }
@@ -185,7 +187,7 @@ void GroupMain::onAuth(const SocketEvent& event)
 {
     if (event.hasError())
         return;
-    SSocketHTTP::getInstance()->call(QStringLiteral("changeLanguage"), QJsonArray{SLocals::getInstance()->selectedId()});
+    Requests::changeLanguage(SLocals::getInstance()->selectedId());
     if (SSocials::getInstance()->state() < SocState::LOGGED)
         sendSocialFriends();
     else
@@ -194,8 +196,5 @@ void GroupMain::onAuth(const SocketEvent& event)
 
 void GroupMain::sendSocialFriends()
 {
-    QJsonArray friends;
-    for (const QString& id : SSocials::getInstance()->arAppUsersFriends())
-        friends.append(id);
-    SSocketHTTP::getInstance()->call(QStringLiteral("updateSocialFriends"), friends);
+    Requests::updateSocialFriends(SSocials::getInstance()->arAppUsersFriends());
 }

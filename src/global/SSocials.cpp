@@ -1,8 +1,8 @@
 #include "global/SSocials.h"
 
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 ISoc* SSocials::getInstance()
 {
-    return tidewarden::getInstance()->CSoc()();
+    return TidewardenProfile::getInstance()->CSoc()();
 }

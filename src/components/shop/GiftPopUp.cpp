@@ -10,7 +10,7 @@
 #include "logs/Guard.h"
 #include "notifications/SNotifications.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "userinfo/UserInfoGorm.h"
 
 GiftPopUp::GiftPopUp(const char* labelKey, const char* postKey) : _labelKey(labelKey), _postKey(postKey)
@@ -55,7 +55,7 @@ QString GiftPopUp::withGift(const char* key) const
     return SLocals::replacePlaceholders(SLocals::getInstance()->text(QString::fromLatin1(key)),
                                         {{QStringLiteral("_name"), _userInfo ? _userInfo->name() : QString()},
                                          {QStringLiteral("_gift"), _productDescription},
-                                         {QStringLiteral("_gameName"), tidewarden::getInstance()->gameName()}});
+                                         {QStringLiteral("_gameName"), TidewardenProfile::getInstance()->gameName()}});
 }
 
 QString GiftPopUp::labelText() const
@@ -96,7 +96,7 @@ void GiftPopUp::postWall()
     if (!_userInfo || _iconURI.isEmpty())
         return;
     setObservable(this, _postEnabled, false, &GiftPopUp::postEnabledChanged);
-    const tidewarden* profile = tidewarden::getInstance();
+    const TidewardenProfile* profile = TidewardenProfile::getInstance();
     const SLocals* locals = SLocals::getInstance();
     const QString text = postText();
     const QString picture = locals->getPostImage(_iconURI);

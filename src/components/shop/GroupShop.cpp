@@ -7,11 +7,7 @@
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
-
-namespace {
-const QString SPECIAL_OFFERS = QStringLiteral("showSpecialOffers");
-}
+#include "TidewardenProfile.h"
 
 GroupShop::GroupShop() : _groupShopGifts(new GroupShopGifts(this))
 {
@@ -79,9 +75,5 @@ void GroupShop::clickClose()
 
 void GroupShop::clickSpecialOffers()
 {
-    guarded("GroupShop.clickSpecialOffers", [] {
-        tidewarden* profile = tidewarden::getInstance();
-        if (profile->hasMember(SPECIAL_OFFERS))
-            profile->callMember(SPECIAL_OFFERS);
-    });
+    guarded("GroupShop.clickSpecialOffers", [] { TidewardenProfile::getInstance()->hooks().showSpecialOffers(); });
 }

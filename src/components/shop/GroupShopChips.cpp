@@ -3,7 +3,7 @@
 #include "global/Observable.h"
 #include "logs/Guard.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 GroupShopChips::GroupShopChips(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -18,10 +18,10 @@ void GroupShopChips::componentComplete()
 {
     QQuickItem::componentComplete();
     guarded("GroupShopChips.componentComplete", [this] {
-        tidewarden* profile = tidewarden::getInstance();
-        if (!_groupGirls || !profile->hasMember(QStringLiteral("groupGirls")))
+        const ProfileHook<QQuickItem*()>& groupGirls = TidewardenProfile::getInstance()->hooks().groupGirls;
+        if (!_groupGirls || !groupGirls)
             return;
-        if (auto* girls = qobject_cast<QQuickItem*>(profile->callMember(QStringLiteral("groupGirls")).value<QObject*>())) {
+        if (QQuickItem* girls = groupGirls()) {
             girls->setParent(_groupGirls);
             girls->setParentItem(_groupGirls);
         }

@@ -6,7 +6,7 @@
 #include "global/Observable.h"
 #include "logs/Guard.h"
 #include "platform/art/MovieClip.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 ItemRendererListProducts::ItemRendererListProducts(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -39,7 +39,7 @@ void ItemRendererListProducts::putCurrencyImage()
 {
     if (!_groupMcMoney || !_groupMcMoney->childItems().isEmpty())
         return;
-    if (MovieClip* sign = tidewarden::getInstance()->currencyImage()) {
+    if (MovieClip* sign = TidewardenProfile::getInstance()->currencyImage()) {
         sign->setParent(_groupMcMoney);
         sign->setParentItem(_groupMcMoney);
     }
