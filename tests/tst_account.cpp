@@ -535,7 +535,7 @@ private slots:
     void noticeReplacesThePopUpOnScreen()
     {
         bool firstClosed = false;
-        GroupPopUp* first = popUps()->dialog(CC::GroupPopUp, QStringLiteral("first"));
+        GroupPopUp* first = popUps()->dialog({.text = QStringLiteral("first")});
         first->setOnClose([&] { firstClosed = true; });
         auto* waiting = new TestTournament;
         popUps()->push(waiting);

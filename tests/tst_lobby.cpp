@@ -191,6 +191,7 @@ private slots:
         QTest::newRow("GroupPopUpSmall") << "GroupPopUpSmall" << "GroupPopUpSmall";
         QTest::newRow("GroupPopUp") << "GroupPopUp" << "GroupPopUp";
         QTest::newRow("GroupUserInfo") << "GroupUserInfo" << "GroupUserInfo";
+        QTest::newRow("GroupGameResult") << "GroupGameResult" << "GroupGameResult";
         for (const char* picture : {"MCIconVIP", "McIconError", "MCIconMoney", "MCChipIcon", "MCVipBigger", "MCQuestNew",
                                     "MCQuestEnd", "check"})
             QTest::newRow(picture) << picture << picture;
@@ -205,7 +206,7 @@ private slots:
                                 "GroupGiftPurchased", "GroupGiftReceived", "GroupDuelRefuse", "GroupDuelRequest",
                                 "GroupUserInfo", "GroupQuests", "MCChipIcon", "MCVipBigger", "GroupBecomeLeader",
                                 "GroupNotLeader", "MCQuestNew", "MCQuestEnd", "check", "GroupTournamentFinished",
-                                "GroupTournamentWin"};
+                                "GroupTournamentWin", "GroupGameResult"};
         QCOMPARE(names.size(), CC::allSlots().size());
         CCSlot* registered = CC::allSlots().at(names.indexOf(slot));
         QVERIFY(*registered);

@@ -344,7 +344,7 @@ private slots:
             QVERIFY(!mark->mcShotHit()->isVisible());
         }
         // The start of each replay, from the answer on: 0, 10/24, 20/24 and 30/24 s.
-        QCOMPARE(GShot::delays, corners.size() * GShot::ANIMATION_TIME);
+        QCOMPARE(_board->replayDelay(), corners.size() * GShot::ANIMATION_TIME);
         Clock::get()->advance(0);
         QVERIFY(inOrder.at(0)->mcShotQuick()->isPlaying());
         qint64 now = 0;
@@ -390,7 +390,7 @@ private slots:
         QSignalSpy* down = spySound(SSoundsGame::down, this);
         QSignalSpy* happy = spySound(SSoundsGame::happy, this);
         Random::get()->script({0.51});
-        const double delaysBefore = GShot::delays;
+        const double delaysBefore = _board->replayDelay();
         _wire.push("showShips", QJsonArray{QJsonArray{3, 32, 1}});
         QCOMPARE(down->count(), 1);
         QCOMPARE(happy->count(), 1);
@@ -405,11 +405,11 @@ private slots:
         // Cells marked for the last hit's corners are not marked again for the sunk ship.
         const int newMarks = 12 - 4;
         if (touch) {
-            QCOMPARE(GShot::delays, delaysBefore);
+            QCOMPARE(_board->replayDelay(), delaysBefore);
             QVERIFY(shotAt({2, 6})->restore());
             QCOMPARE(shotAt({2, 6})->mcShotHit()->currentFrame(), shotAt({2, 6})->mcShotHit()->totalFrames());
         } else {
-            QCOMPARE(GShot::delays, delaysBefore + newMarks * GShot::ANIMATION_TIME);
+            QCOMPARE(_board->replayDelay(), delaysBefore + newMarks * GShot::ANIMATION_TIME);
             QVERIFY(shotAt({2, 6})->quick());
         }
         // The three hit markers fade out within 3 s and stay, unseen.

@@ -349,8 +349,8 @@ private slots:
         auto* picture = new MovieClip();
         picture->setProperty("implicitWidth", 80);
         picture->setProperty("implicitHeight", 80);
-        GroupPopUp* dialog = popUps()->dialog(CC::GroupPopUp, QStringLiteral("A long message that wraps onto more lines than one."),
-                                              {}, {}, {}, {}, {}, picture);
+        GroupPopUp* dialog = popUps()->dialog(
+            {.text = QStringLiteral("A long message that wraps onto more lines than one."), .imageLeft = picture});
         Clock::get()->advance(0);
         QQuickItem* dialogView = layer->viewOf(dialog);
         QVERIFY(dialogView);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/popups/PopUp.h"
+#include "game/IGameResult.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -13,9 +14,10 @@ class UserInfoGorm;
 // current game takes the player back to the lobby and its rooms pop-up. Suffix 0 is always the
 // opponent, suffix 1 the player. It is created hidden and shows itself a moment after it is on
 // the stage.
-class GroupGameResult : public PopUp
+class GroupGameResult : public PopUp, public IGameResult
 {
     Q_OBJECT
+    Q_INTERFACES(IGameResult)
     QML_ANONYMOUS
     Q_CLASSINFO("view", "GroupGameResult.qml")
     Q_PROPERTY(int notificationId READ notificationId WRITE setNotificationId NOTIFY notificationIdChanged)
@@ -53,12 +55,12 @@ public:
     GroupGameResult();
 
     int notificationId() const { return _notificationId; }
-    void setNotificationId(int id);
+    void setNotificationId(int id) override;
     int gameId() const { return _gameId; }
-    void setGameId(int id);
+    void setGameId(int id) override;
     // Both players' records of "gameResult": {id, name, avatarUrl, socialId, status, money,
     // points, vip, elo}.
-    void setRecords(const QJsonObject& opponent, const QJsonObject& own);
+    void setRecords(const QJsonObject& opponent, const QJsonObject& own) override;
 
     UserInfoGorm* userInfo0() const { return _userInfo0; }
     UserInfoGorm* userInfo1() const { return _userInfo1; }
@@ -67,7 +69,7 @@ public:
     double money0() const { return _money0; }
     double money1() const { return _money1; }
     int points0() const { return _points0; }
-    int points1() const { return _points1; }
+    int points1() const override { return _points1; }
     bool VIP0() const { return _VIP0; }
     bool VIP1() const { return _VIP1; }
     int ELO0() const { return _ELO0; }

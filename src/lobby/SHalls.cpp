@@ -1,7 +1,6 @@
 #include "lobby/SHalls.h"
 
 #include "components/CC.h"
-#include "components/popups/GroupPopUp.h"
 #include "components/popups/SPopUps.h"
 #include "connections/servers/HallData.h"
 #include "global/JsonValues.h"

@@ -147,9 +147,9 @@ void STables::onTableError(int code, bool reopenRoomsOnCancel)
     // Closing the rooms gives up a created table and leaves an entered tournament.
     popUps->removeByClass(CC::GroupRooms);
     if (STournament::getInstance()->entered()) {
-        popUps->dialog(CC::GroupPopUp, SLocals::getInstance()->text(QStringLiteral("popUpNotEnoughtMoneyTournament")), {},
-                       {}, SLocals::getInstance()->text(QStringLiteral("popUpAlertTitle")), {}, {},
-                       qobject_cast<QQuickItem*>(CC::MCIconMoney.create()));
+        popUps->dialog({.text = SLocals::getInstance()->text(QStringLiteral("popUpNotEnoughtMoneyTournament")),
+                        .title = SLocals::getInstance()->text(QStringLiteral("popUpAlertTitle")),
+                        .imageLeft = qobject_cast<QQuickItem*>(CC::MCIconMoney.create())});
         return;
     }
     if (!reopenRoomsOnCancel) {
