@@ -111,7 +111,7 @@ void StoreFlow::startBilling()
 void StoreFlow::onServiceNotSupported()
 {
     setShopEnabled(false);
-    SPopUps::getInstance()->dialog(CC::GroupPopUp, NOT_SUPPORTED_TEXT);
+    SPopUps::getInstance()->dialog({.text = NOT_SUPPORTED_TEXT});
 }
 
 void StoreFlow::mark(const QString& itemId)

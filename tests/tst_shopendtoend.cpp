@@ -84,6 +84,8 @@ private:
     {
         _client.start(PlayingClient::settingsFor(_server.httpPort(), tcpPort));
         QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
+        // The lobby can be signed in before its views are built.
+        QVERIFY(_client.waitFor([] { return tidewarden::getInstance()->screensReady(); }));
         QVERIFY(_client.waitFor([] { return SProducts::getInstance()->getProductById(CHIPS_PACK) != nullptr; }));
         QVERIFY(_client.waitFor([] { return tidewarden::getInstance()->storeFlow()->shopEnabled(); }));
     }
