@@ -221,6 +221,7 @@ void ShopService::makeGift(Connection& from, const QJsonObject& request, bool fr
         from.reply(Messages::error(id, NOT_ENOUGH_MONEY, free ? "No free gifts left" : "Not enough money"));
         return;
     }
+    from.reply(Messages::result(id, true));
     if (free) {
         account.setFreeGifts(account.freeGifts() - 1);
         giver->send(Messages::push("haveFreeGifts", QJsonArray{account.freeGifts()}));
@@ -228,7 +229,6 @@ void ShopService::makeGift(Connection& from, const QJsonObject& request, bool fr
         account.addMoney(-price);
         sendMoney(*giver);
     }
-    from.reply(Messages::result(id, true));
     tellGift(account, *recipient, gift);
 }
 
