@@ -272,6 +272,8 @@ private slots:
         QCOMPARE(first->userInfo()->uid(), 555.0);
         for (int slot = 1; slot < SProducts::USERS_GIFTS; ++slot)
             QCOMPARE(products->acTopItems()->at<TopItem>(slot)->userInfo(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first->userInfo());
     }
 
     void theRecipientsAvatarOpensItsProfile()

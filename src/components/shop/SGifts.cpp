@@ -45,6 +45,7 @@ void SGifts::onGift(const SocketEvent& event, const CCSlot& popUpClass, GiftPush
     auto* popUp = qobject_cast<GiftPopUp*>(popUpClass.create());
     if (!popUp)
         return;
-    popUp->fill(read(params, popUp));
+    // The other player outlives the pop-up: the shop it leads to may aim a gift at it.
+    popUp->fill(read(params, this));
     SPopUps::getInstance()->push(popUp);
 }
