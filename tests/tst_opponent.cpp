@@ -1,3 +1,4 @@
+#include "ErrorLines.h"
 #include "Cells.h"
 #include "GCannon.h"
 #include "GCusror.h"
@@ -76,7 +77,7 @@ private:
     GOpponentShips* _board = nullptr;
     GShips* _own = nullptr;
     GCannon* _cannon = nullptr;
-    QStringList _errors;
+    ErrorLines _errors;
 
     // A duel in which the player shoots first and both fleets are placed.
     void ownTurn()
@@ -134,10 +135,7 @@ private slots:
     {
         _wire.start();
         EnterFrame::get()->useManual();
-        connect(SLogs::getInstance(), &SLogs::logged, this, [this](int level, const QString& text) {
-            if (level == int(LogLevel::ERROR))
-                _errors << text;
-        });
+        _errors.listen();
         _window.resize(730, 537);
         _board = new GOpponentShips();
         _own = new GShips();
@@ -445,8 +443,8 @@ private slots:
                                            QJsonArray{2, 11, 0}, QJsonArray{3, -1, 1}, QJsonValue("ship")});
         QCOMPARE(_board->ships().size(), 1);
         QCOMPARE(_board->ships().constFirst()->column(), 1);
-        QCOMPARE(_errors.size(), 5);
-        for (const QString& error : std::as_const(_errors))
+        QCOMPARE(_errors.lines().size(), 5);
+        for (const QString& error : _errors.lines())
             QVERIFY2(error.startsWith("GOpponentShips.showShips, wrong ship : "), qPrintable(error));
     }
 

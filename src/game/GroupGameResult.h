@@ -18,7 +18,8 @@ class GroupGameResult : public PopUp, public IGameResult
 {
     Q_OBJECT
     Q_INTERFACES(IGameResult)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupGameResultBase)
+    QML_UNCREATABLE("The game model makes the game result through the registry.")
     Q_CLASSINFO("view", "GroupGameResult.qml")
     Q_PROPERTY(int notificationId READ notificationId WRITE setNotificationId NOTIFY notificationIdChanged)
     Q_PROPERTY(int gameId READ gameId WRITE setGameId NOTIFY gameIdChanged)
@@ -35,6 +36,7 @@ class GroupGameResult : public PopUp, public IGameResult
     Q_PROPERTY(int ELO0 READ ELO0 NOTIFY recordsChanged)
     Q_PROPERTY(int ELO1 READ ELO1 NOTIFY recordsChanged)
     Q_PROPERTY(QString status READ status NOTIFY recordsChanged)
+    Q_PROPERTY(Outcome outcome READ outcome NOTIFY recordsChanged)
     Q_PROPERTY(bool canPost READ canPost NOTIFY recordsChanged)
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(QString resultText READ resultText NOTIFY textsChanged)
@@ -42,9 +44,9 @@ class GroupGameResult : public PopUp, public IGameResult
     Q_PROPERTY(QString opponentPointsText READ opponentPointsText NOTIFY textsChanged)
     Q_PROPERTY(QString moneyText READ moneyText NOTIFY textsChanged)
 public:
-    static inline const QString WIN = QStringLiteral("win");
-    static inline const QString LOST = QStringLiteral("lost");
-    static inline const QString DUCE = QStringLiteral("duce");
+    // The player's outcome, by the records' statuses; its text is status.
+    enum Outcome { WIN, LOST, DUCE };
+    Q_ENUM(Outcome)
     static constexpr int SHOW_AFTER_MS = 100;
     static constexpr double MOBILE_DROP = 16;
     static constexpr double DESKTOP_LIFT = 8;
@@ -74,7 +76,9 @@ public:
     bool VIP1() const { return _VIP1; }
     int ELO0() const { return _ELO0; }
     int ELO1() const { return _ELO1; }
-    QString status() const { return _status; }
+    // "win", "lost" or "duce".
+    QString status() const;
+    Outcome outcome() const { return _outcome; }
     // A won game with chips against a named opponent: the only result that can be posted.
     bool canPost() const;
     bool dontShowRooms() const { return _dontShowRooms; }
@@ -136,7 +140,7 @@ private:
     bool _VIP1 = false;
     int _ELO0 = 0;
     int _ELO1 = 0;
-    QString _status = DUCE;
+    Outcome _outcome = DUCE;
     bool _dontShowRooms = false;
     QString _title;
     QString _resultText;

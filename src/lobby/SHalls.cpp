@@ -53,7 +53,7 @@ SHalls::SHalls() : _acHalls(new ObjectListModel(this)), _GroupRooms(CC::GroupRoo
     socket->addListener(ServerMethods::notification, this, [this](const SocketEvent& e) { onNotification(e); });
 }
 
-void SHalls::setState(int state)
+void SHalls::setState(State state)
 {
     setObservable(this, _state, state, &SHalls::stateChanged);
 }

@@ -45,7 +45,7 @@ STables::STables() : _acTables(new TableRowList(this))
     resetList();
 }
 
-void STables::setState(int state)
+void STables::setState(State state)
 {
     setObservable(this, _state, state, &STables::stateChanged);
 }
