@@ -25,6 +25,7 @@ public:
     // The player of this device, created at its first sign-in.
     Account& forDevice(const QString& deviceId);
     Account* byToken(const QString& token) const;
+    Account* byUserId(qint64 userId) const;
 
 private:
     Account& create(const QString& deviceId);

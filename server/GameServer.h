@@ -16,6 +16,7 @@
 #include "QuietRequests.h"
 #include "ServerOptions.h"
 #include "SessionRegistry.h"
+#include "ShopService.h"
 #include "SocketServer.h"
 
 #include <QObject>
@@ -45,6 +46,7 @@ private:
     LobbyService _lobby;
     GameService _gameService;
     DuelService _duels;
+    ShopService _shop;
     AuthService _auth;
     QuietRequests _quietRequests;
     PingService _pings;

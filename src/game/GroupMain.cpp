@@ -13,6 +13,7 @@
 #include "global/SGlobal.h"
 #include "global/SSocials.h"
 #include "locals/SLocals.h"
+#include "components/shop/SGifts.h"
 #include "components/shop/SProducts.h"
 #include "game/SGame.h"
 #include "lobby/GroupLobby.h"
@@ -76,6 +77,7 @@ void GroupMain::callUpServices()
     STables::getInstance();
     SUser::getInstance();
     SProducts::getInstance();
+    SGifts::getInstance();
     SGame::getInstance();
     STournament::getInstance();
     SBanners::getInstance();

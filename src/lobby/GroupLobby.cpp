@@ -9,6 +9,8 @@
 #include "components/lobby/duels/GroupDuelRequest.h"
 #include "components/lobby/rooms/GroupRooms.h"
 #include "components/popups/GroupPopUp.h"
+#include "components/shop/GroupGiftPurchased.h"
+#include "components/shop/GroupGiftReceived.h"
 #include "components/shop/GroupShop.h"
 #include "components/shop/SProducts.h"
 #include "components/userinfo/GroupUserInfo.h"
@@ -47,6 +49,8 @@ void GroupLobby::InitCC()
 {
     CC::GroupRooms.setClass<GroupRooms>();
     CC::GroupShop.setClass<GroupShop>();
+    CC::GroupGiftReceived.setClass<GroupGiftReceived>();
+    CC::GroupGiftPurchased.setClass<GroupGiftPurchased>();
     CC::GroupPopUpSmall.setClass<GroupPopUpSmall>();
     CC::GroupPopUp.setClass<GroupPopUp>();
     CC::GroupUserInfo.setClass<GroupUserInfo>();

@@ -111,4 +111,19 @@ bool buy(int productId)
 {
     return send(ServerMethods::buy, {productId});
 }
+
+bool androidBuy(const QString& data, const QString& signature)
+{
+    return send(ServerMethods::androidBuy, {data, signature});
+}
+
+bool makeGift(int productId, double recipientUid)
+{
+    return send(ServerMethods::makeGift, {productId, recipientUid});
+}
+
+bool makeFreeGift(int productId, double recipientUid)
+{
+    return send(ServerMethods::makeFreeGift, {productId, recipientUid});
+}
 }

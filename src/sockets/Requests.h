@@ -45,4 +45,7 @@ bool leaveTournament();
 
 // Shop
 bool buy(int productId);
+bool androidBuy(const QString& data, const QString& signature);
+bool makeGift(int productId, double recipientUid);
+bool makeFreeGift(int productId, double recipientUid);
 }

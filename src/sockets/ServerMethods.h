@@ -77,6 +77,11 @@ inline const QString setProducts = QStringLiteral("setProducts");
 inline const QString buy = QStringLiteral("buy");
 inline const QString chipsPurchased = QStringLiteral("chipsPurchased");
 inline const QString vipPurchased = QStringLiteral("vipPurchased");
+inline const QString androidBuy = QStringLiteral("androidBuy");
+inline const QString makeGift = QStringLiteral("makeGift");
+inline const QString makeFreeGift = QStringLiteral("makeFreeGift");
+inline const QString giftReceived = QStringLiteral("giftReceived");
+inline const QString giftPresented = QStringLiteral("giftPresented");
 
 // Banners and pop-ups sent by the server
 inline const QString setPopups = QStringLiteral("setPopups");
