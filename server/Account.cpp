@@ -22,8 +22,17 @@ Account Account::bot(qint64 userId, const QString& name, qint64 money)
     return account;
 }
 
-void Account::settleGame(qint64 chips)
+qint64 Account::money(int purseId) const
 {
+    return purseId == MAIN_PURSE ? _money : _purses.value(purseId).money;
+}
+
+void Account::settleGame(qint64 chips, int purseId)
+{
+    if (purseId != MAIN_PURSE) {
+        _purses[purseId].money += chips;
+        return;
+    }
     _money += chips;
     ++_games;
 }
@@ -38,9 +47,24 @@ void Account::addVipDays(int days)
     _vipUntilMs = std::max(_vipUntilMs, QDateTime::currentMSecsSinceEpoch()) + days * DAY_MS;
 }
 
+void Account::enter(int purseId, qint64 chips)
+{
+    Purse& purse = _purses[purseId];
+    purse.money = chips;
+    ++purse.entries;
+}
+
 QJsonObject Account::mainPurse() const
 {
     return {{"money", _money}, {"entry_count", _games}};
+}
+
+QJsonObject Account::purse(int purseId) const
+{
+    if (purseId == MAIN_PURSE)
+        return mainPurse();
+    const Purse purse = _purses.value(purseId);
+    return {{"id", purseId}, {"money", purse.money}, {"entry_count", purse.entries}};
 }
 
 QJsonObject Account::record() const

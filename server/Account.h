@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
@@ -15,20 +16,30 @@ public:
     QString token() const { return _token; }
     QString deviceId() const { return _deviceId; }
     bool isBot() const { return _bot; }
-    qint64 money() const { return _money; }
+    // The purse of the player's own chips has the id 0; a tournament's purse has its id.
+    static constexpr int MAIN_PURSE = 0;
+
+    qint64 money(int purseId = MAIN_PURSE) const;
     bool vip() const;
     // The end of VIP status, in milliseconds since the epoch; 0 when the player never had it.
     qint64 vipUntilMs() const { return _vipUntilMs; }
     // VIP status for that many more days, counted from its end while it lasts.
     void addVipDays(int days);
-    // Chips bought, or paid for a purchase (below 0).
+    // Chips bought, or paid for a purchase or an entry (below 0).
     void addMoney(qint64 chips) { _money += chips; }
     int freeGifts() const { return _freeGifts; }
     void setFreeGifts(int count) { _freeGifts = count; }
-    // The chips won (above 0) or lost (below 0) in a game that has ended, which counts as played.
-    void settleGame(qint64 chips);
+    // The chips won (above 0) or lost (below 0) in a game that has ended, which counts as played
+    // on the purse it was played for.
+    void settleGame(qint64 chips, int purseId = MAIN_PURSE);
+    // A tournament's purse filled anew, one more entry counted on it.
+    void enter(int purseId, qint64 chips);
+    // The entries counted on a tournament's purse.
+    int entries(int purseId) const { return _purses.value(purseId).entries; }
     // The player's own purse as the "updateMoney" push carries it.
     QJsonObject mainPurse() const;
+    // A tournament's purse as the "updateMoney" push carries it.
+    QJsonObject purse(int purseId) const;
     // The player as tables and games show it to others. The client names a guest without a name
     // and gives it a picture.
     QJsonObject record() const;
@@ -39,8 +50,15 @@ private:
     const QString _deviceId; // empty for a guest
     QString _name;
     bool _bot = false;
+    struct Purse
+    {
+        qint64 money = 0;
+        int entries = 0;
+    };
+
     qint64 _money;
     int _games = 0;
     qint64 _vipUntilMs = 0;
     int _freeGifts = 0;
+    QHash<int, Purse> _purses;
 };

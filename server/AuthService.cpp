@@ -8,6 +8,7 @@
 #include "MissedResults.h"
 #include "Session.h"
 #include "SessionRegistry.h"
+#include "TournamentService.h"
 
 #include <QDebug>
 
@@ -20,11 +21,13 @@ constexpr qsizetype SOCIAL_DEVICE_LOGIN_PARAMS = 7;
 
 }
 
-AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, MissedResults& missed,
-                         Dispatcher& dispatcher, const QString& notice)
+AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby,
+                         TournamentService& tournaments, MissedResults& missed, Dispatcher& dispatcher,
+                         const QString& notice)
     : _accounts(accounts)
     , _sessions(sessions)
     , _lobby(lobby)
+    , _tournaments(tournaments)
     , _missed(missed)
     , _notice(notice)
 {
@@ -76,6 +79,7 @@ void AuthService::signIn(Connection& from, const QJsonValue& id, Account& accoun
     _sessions.announceOnline();
     session.send(Messages::push("updateMoney", QJsonArray{account.mainPurse()}));
     _lobby.signedIn(session);
+    _tournaments.signedIn(session);
     for (const QJsonObject& result : _missed.take(account))
         session.send(result);
     if (!_notice.isEmpty())

@@ -12,12 +12,13 @@ class Dispatcher;
 class LobbyService;
 class MissedResults;
 class SessionRegistry;
+class TournamentService;
 
 // "auth": a single param that is a token this server issued signs that player in again; the
 // full list signs in the player of the device it names ("MD" and the device id, last), or a new
 // guest without one. The third param of the full list must be our protocol version. A signed-in
 // player gets the answer, which says where it is (hall, table, game), then the count of players
-// on line, its purse, the halls, the results of games that ended while it was off line, and the
+// on line, its purse, the halls, the tournament, the results of games that ended while it was off line, and the
 // server's notice when there is one.
 class AuthService
 {
@@ -27,8 +28,8 @@ public:
     static constexpr auto PROTOCOL_VERSION = "2016.02.16";
     static constexpr auto DEVICE_PREFIX = "MD";
 
-    AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, MissedResults& missed,
-                Dispatcher& dispatcher, const QString& notice);
+    AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, TournamentService& tournaments,
+                MissedResults& missed, Dispatcher& dispatcher, const QString& notice);
 
 private:
     void auth(Connection& from, const QJsonObject& request);
@@ -41,6 +42,7 @@ private:
     AccountStore& _accounts;
     SessionRegistry& _sessions;
     LobbyService& _lobby;
+    TournamentService& _tournaments;
     MissedResults& _missed;
     const QString _notice;
 };

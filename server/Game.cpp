@@ -10,12 +10,13 @@
 #include <stdexcept>
 #include <string>
 
-Game::Game(int id, qint64 bet, int turnTimeoutMs, Account& first, Account& second, NotificationIds& notifications,
-           QObject* parent)
+Game::Game(int id, qint64 bet, int turnTimeoutMs, int purseId, Account& first, Account& second,
+           NotificationIds& notifications, QObject* parent)
     : QObject(parent)
     , _id(id)
     , _bet(bet)
     , _turnTimeoutMs(turnTimeoutMs)
+    , _purseId(purseId)
     , _sides{Side{&first, std::nullopt}, Side{&second, std::nullopt}}
     , _notifications(notifications)
 {
@@ -165,7 +166,7 @@ void Game::finish(const Statuses& statuses, const QString& why)
     _phase = Phase::Over;
     _clock.stop();
     for (int side = 0; side < 2; ++side)
-        _sides[side].player->settleGame(chipsOf(statuses[side]));
+        _sides[side].player->settleGame(chipsOf(statuses[side]), _purseId);
     for (int side = 0; side < 2; ++side) {
         const std::optional<Board>& opponent = _sides[other(side)].board;
         if (opponent && !opponent->shipsAfloat().isEmpty())
@@ -175,7 +176,7 @@ void Game::finish(const Statuses& statuses, const QString& why)
         "gameResult", QJsonArray{_notifications.next(), 0, _id, resultRecord(0, statuses[0]), resultRecord(1, statuses[1])});
     for (int side = 0; side < 2; ++side) {
         tell(side, result);
-        tell(side, Messages::push("updateMoney", QJsonArray{_sides[side].player->mainPurse()}));
+        tell(side, Messages::push("updateMoney", QJsonArray{_sides[side].player->purse(_purseId)}));
     }
     qInfo().noquote() << "game" << _id << "over by" << why << ":" << _sides[0].player->userId() << statuses[0]
                       << _sides[1].player->userId() << statuses[1];

@@ -39,12 +39,14 @@ public:
     static constexpr int NO_SUCH_CELL = 431;
     static constexpr int CELL_SHOT = 432;
 
-    Game(int id, qint64 bet, int turnTimeoutMs, Account& first, Account& second, NotificationIds& notifications,
-         QObject* parent = nullptr);
+    // The stake is won and lost on the players' purse of that id (0: their own chips).
+    Game(int id, qint64 bet, int turnTimeoutMs, int purseId, Account& first, Account& second,
+         NotificationIds& notifications, QObject* parent = nullptr);
 
     int id() const { return _id; }
     qint64 bet() const { return _bet; }
     int turnTimeoutMs() const { return _turnTimeoutMs; }
+    int purseId() const { return _purseId; }
     std::array<Account*, 2> players() const { return {_sides[0].player, _sides[1].player}; }
     bool holdsTurn(const Account& player) const;
     // The game as "startGame" carries it.
@@ -94,6 +96,7 @@ private:
     const int _id;
     const qint64 _bet;
     const int _turnTimeoutMs;
+    const int _purseId;
     std::array<Side, 2> _sides;
     NotificationIds& _notifications;
     Phase _phase = Phase::Placing;

@@ -10,12 +10,12 @@ GameRegistry::GameRegistry(QObject* parent)
 {
 }
 
-Game& GameRegistry::start(qint64 bet, int turnTimeoutMs, Account& first, Account& second)
+Game& GameRegistry::start(qint64 bet, int turnTimeoutMs, int purseId, Account& first, Account& second)
 {
     if (&first == &second || gameOf(first) || gameOf(second))
         throw std::logic_error("GameRegistry.start, a player is taken: " + std::to_string(first.userId()) + " "
                                + std::to_string(second.userId()));
-    auto* game = new Game(++_lastId, bet, turnTimeoutMs, first, second, _notifications, this);
+    auto* game = new Game(++_lastId, bet, turnTimeoutMs, purseId, first, second, _notifications, this);
     for (Account* player : game->players())
         _byPlayer.insert(player->userId(), game);
     connect(game, &Game::ended, this, &GameRegistry::remove);

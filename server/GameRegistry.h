@@ -17,7 +17,8 @@ public:
     explicit GameRegistry(QObject* parent = nullptr);
 
     // A new game, not begun yet, so that whoever plays in it can listen first.
-    Game& start(qint64 bet, int turnTimeoutMs, Account& first, Account& second);
+    Game& start(qint64 bet, int turnTimeoutMs, int purseId, Account& first, Account& second);
+    NotificationIds& notificationIds() { return _notifications; }
     Game* gameOf(const Account& player) const;
 
 signals:

@@ -18,6 +18,7 @@
 #include "SessionRegistry.h"
 #include "ShopService.h"
 #include "SocketServer.h"
+#include "TournamentService.h"
 
 #include <QObject>
 
@@ -47,6 +48,7 @@ private:
     GameService _gameService;
     DuelService _duels;
     ShopService _shop;
+    TournamentService _tournaments;
     AuthService _auth;
     QuietRequests _quietRequests;
     PingService _pings;

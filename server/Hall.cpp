@@ -8,11 +8,12 @@
 #include <stdexcept>
 #include <string>
 
-Hall::Hall(int id, qint64 bet, bool forVipOnly, int turnTimeoutMs)
+Hall::Hall(int id, qint64 bet, bool forVipOnly, int turnTimeoutMs, int purseId)
     : _id(id)
     , _bet(bet)
     , _forVipOnly(forVipOnly)
     , _turnTimeoutMs(turnTimeoutMs)
+    , _purseId(purseId)
 {
 }
 

@@ -15,12 +15,14 @@ class Session;
 class Hall
 {
 public:
-    Hall(int id, qint64 bet, bool forVipOnly, int turnTimeoutMs);
+    // The stakes of its games come from the players' purse of purseId (0: their own chips).
+    Hall(int id, qint64 bet, bool forVipOnly, int turnTimeoutMs, int purseId = 0);
 
     int id() const { return _id; }
     qint64 bet() const { return _bet; }
     bool forVipOnly() const { return _forVipOnly; }
     int turnTimeoutMs() const { return _turnTimeoutMs; }
+    int purseId() const { return _purseId; }
     // The hall as "setHalls" lists it.
     QJsonObject toJson() const;
 
@@ -42,6 +44,7 @@ private:
     const qint64 _bet;
     const bool _forVipOnly;
     const int _turnTimeoutMs;
+    const int _purseId;
     QList<Session*> _members;
     std::vector<std::unique_ptr<Table>> _tables;
     quint64 _opened = 0;

@@ -18,6 +18,7 @@ LobbyService::LobbyService(GameRegistry& games, Bots& bots, Dispatcher& dispatch
     : QObject(parent)
     , _games(games)
     , _bots(bots)
+    , _turnTimeoutMs(turnTimeoutMs)
 {
     _halls.push_back(std::make_unique<Hall>(1, 100, false, turnTimeoutMs));
     _halls.push_back(std::make_unique<Hall>(2, 500, false, turnTimeoutMs));
@@ -47,12 +48,42 @@ void LobbyService::describePlace(const Session& player, QJsonObject& result) con
 
 void LobbyService::signedIn(Session& player)
 {
-    QJsonArray halls;
-    for (const std::unique_ptr<Hall>& hall : _halls)
-        halls.append(hall->toJson());
-    player.send(Messages::push("setHalls", halls));
+    tellHalls(player);
     if (const Hall* hall = _hallOf.value(&player))
         hall->tellTables(player);
+}
+
+void LobbyService::openTournamentHalls(int tournamentId, qint64 bet)
+{
+    constexpr int FIRST_TOURNAMENT_HALL = 101;
+    _tournamentHalls.push_back(std::make_unique<Hall>(FIRST_TOURNAMENT_HALL, bet, false, _turnTimeoutMs, tournamentId));
+}
+
+void LobbyService::enterTournament(Session& player)
+{
+    leave(player);
+    _inTournament.insert(&player);
+    tellHalls(player);
+}
+
+void LobbyService::leaveTournament(Session& player)
+{
+    leave(player);
+    _inTournament.remove(&player);
+    tellHalls(player);
+}
+
+const std::vector<std::unique_ptr<Hall>>& LobbyService::hallsOf(const Session& player) const
+{
+    return inTournament(player) ? _tournamentHalls : _halls;
+}
+
+void LobbyService::tellHalls(Session& player) const
+{
+    QJsonArray halls;
+    for (const std::unique_ptr<Hall>& hall : hallsOf(player))
+        halls.append(hall->toJson());
+    player.send(Messages::push("setHalls", halls));
 }
 
 void LobbyService::handle(Dispatcher& dispatcher, const QString& method, Handler handler)
@@ -63,7 +94,7 @@ void LobbyService::handle(Dispatcher& dispatcher, const QString& method, Handler
 // Params: [hall id]. Entering the hall the player is in tells it the tables again.
 void LobbyService::enterHall(Session& player, const QJsonValue& id, const QJsonArray& params)
 {
-    Hall* hall = hallById(params.at(0));
+    Hall* hall = hallById(player, params.at(0));
     if (!hall)
         return refuse(player, id, {NOT_FOUND, "No such hall"});
     if (const std::optional<Refusal> refusal = refusalToPlay(player.account(), *hall))
@@ -157,7 +188,7 @@ std::optional<LobbyService::Refusal> LobbyService::refusalToPlay(const Account& 
         return Refusal{NOT_ALLOWED, "In a game"};
     if (hall.forVipOnly() && !player.vip())
         return Refusal{VIP_ONLY, "For VIP players only"};
-    if (player.money() < hall.bet())
+    if (player.money(hall.purseId()) < hall.bet())
         return Refusal{NOT_ENOUGH_MONEY, "Not enough money"};
     return std::nullopt;
 }
@@ -186,7 +217,7 @@ Game& LobbyService::openGame(Hall& hall, Table& table, Account& joiner)
 {
     Account& creator = table.creator();
     hall.close(table);
-    return _games.start(hall.bet(), hall.turnTimeoutMs(), creator, joiner);
+    return _games.start(hall.bet(), hall.turnTimeoutMs(), hall.purseId(), creator, joiner);
 }
 
 void LobbyService::startGame(Hall& hall, Game& game)
@@ -221,10 +252,10 @@ void LobbyService::closeTable(Hall& hall, const Table& table)
     hall.tellTablesToAll();
 }
 
-Hall* LobbyService::hallById(const QJsonValue& id) const
+Hall* LobbyService::hallById(const Session& player, const QJsonValue& id) const
 {
     const int wanted = id.toInt();
-    for (const std::unique_ptr<Hall>& hall : _halls)
+    for (const std::unique_ptr<Hall>& hall : hallsOf(player))
         if (hall->id() == wanted)
             return hall.get();
     return nullptr;

@@ -28,7 +28,8 @@ class SessionRegistry;
 // change. A player needs the hall's bet, and VIP status for a hall for VIP players only. A
 // player who goes off line leaves its hall and its open table; a game in progress stays. The
 // halls: bets 100, 500, 2000 and 10000, the last for VIP players only, all with the same turn
-// time.
+// time. A player who has entered a tournament sees and plays in the tournament's halls instead,
+// for the chips of its tournament purse.
 class LobbyService : public QObject
 {
     Q_OBJECT
@@ -51,6 +52,14 @@ public:
     void signedIn(Session& player);
     // Out of the hall the player is in, and its open table with it.
     void leave(Session& player);
+
+    // The halls of a tournament, whose stakes come from the players' purses of its id.
+    void openTournamentHalls(int tournamentId, qint64 bet);
+    // The player leaves any hall and table and is told the tournament's halls, or, out of it
+    // again, the usual ones.
+    void enterTournament(Session& player);
+    void leaveTournament(Session& player);
+    bool inTournament(const Session& player) const { return _inTournament.contains(&player); }
 
 private:
     struct Refusal
@@ -77,14 +86,20 @@ private:
     void startGame(Hall& hall, Game& game);
     void moveTo(Session& player, Hall& hall);
     static void closeTable(Hall& hall, const Table& table);
-    Hall* hallById(const QJsonValue& id) const;
+    // The halls the player can enter: the tournament's while it is in the tournament.
+    const std::vector<std::unique_ptr<Hall>>& hallsOf(const Session& player) const;
+    void tellHalls(Session& player) const;
+    Hall* hallById(const Session& player, const QJsonValue& id) const;
     Table* ownTable(const Session& player) const;
     static void answer(Session& player, const QJsonValue& id, const QJsonValue& result);
     static void refuse(Session& player, const QJsonValue& id, const Refusal& refusal);
 
     GameRegistry& _games;
     Bots& _bots;
+    const int _turnTimeoutMs;
     std::vector<std::unique_ptr<Hall>> _halls;
+    std::vector<std::unique_ptr<Hall>> _tournamentHalls;
+    QSet<const Session*> _inTournament;
     QHash<const Session*, Hall*> _hallOf;
     QSet<qint64> _backFromGame;
 };

@@ -51,8 +51,13 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const QCommandLineOption storeKey("store-key", "Key with which the store signs purchase receipts.", "key",
                                       TW_STORE_KEY);
     const QCommandLineOption freeGifts("free-gifts", "Free gifts of a new player.", "count", "1");
+    const QCommandLineOption tournamentBeginMs("tournament-begin-ms", "Wait from the start to the tournament's begin.",
+                                               "ms", "0");
+    const QCommandLineOption tournamentMs("tournament-ms", "Length of the tournament (0: no tournament).", "ms", "0");
+    const QCommandLineOption tournamentFee("tournament-fee", "Entry fee of the tournament.", "chips", "500");
+    const QCommandLineOption tournamentChips("tournament-chips", "Tournament chips of an entry.", "chips", "1000");
     parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs, turnMs, botDelayMs, botThinkMs,
-                       seed, notice, storeKey, freeGifts});
+                       seed, notice, storeKey, freeGifts, tournamentBeginMs, tournamentMs, tournamentFee, tournamentChips});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -110,5 +115,18 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
         return std::nullopt;
     }
     options.freeGifts = int(*gifts);
+    // The tournament's end must be a timer's interval away.
+    const std::optional<qint64> begin = numberValue(parser.value(tournamentBeginMs), 0, INT_MOST / 2);
+    const std::optional<qint64> length = numberValue(parser.value(tournamentMs), 0, INT_MOST / 2);
+    const std::optional<qint64> fee = numberValue(parser.value(tournamentFee), 0, INT_MOST);
+    const std::optional<qint64> chips = numberValue(parser.value(tournamentChips), 1, INT_MOST);
+    if (!begin || !length || !fee || !chips) {
+        error = "wrong --tournament-begin-ms, --tournament-ms, --tournament-fee or --tournament-chips";
+        return std::nullopt;
+    }
+    options.tournamentBeginMs = *begin;
+    options.tournamentMs = *length;
+    options.tournamentFee = *fee;
+    options.tournamentChips = *chips;
     return options;
 }

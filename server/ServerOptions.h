@@ -28,6 +28,12 @@ struct ServerOptions
     QString storeKey;
     // Free gifts of a new player.
     int freeGifts = 1;
+    // The tournament begins this long after the server starts and runs this long (0: there is
+    // none); its entry fee is paid from a player's own chips for this many tournament chips.
+    qint64 tournamentBeginMs = 0;
+    qint64 tournamentMs = 0;
+    qint64 tournamentFee = 500;
+    qint64 tournamentChips = 1000;
 
     // The options of these arguments, or nothing with the reason in `error`.
     static std::optional<ServerOptions> parse(const QStringList& arguments, QString& error);

@@ -450,6 +450,9 @@ private slots:
         QTest::newRow("5 to 4 nothing") << 5 << 4 << true << "" << 0 << 0;
         QTest::newRow("2 to 1 nothing") << 2 << 1 << true << "" << 0 << 0;
         QTest::newRow("first seen at 2 nothing") << 0 << 2 << true << "" << 0 << 0;
+        // Place 0 is no place at all, not the lead.
+        QTest::newRow("5 to no place nothing") << 5 << 0 << true << "" << 0 << 0;
+        QTest::newRow("2 to no place nothing") << 2 << 0 << true << "" << 0 << 0;
         QTest::newRow("become-leader already queued") << 5 << 2 << true << "become" << 1 << 0;
         QTest::newRow("not-leader already queued") << 2 << 4 << true << "not" << 0 << 1;
         QTest::newRow("empty slots do nothing") << 5 << 2 << false << "" << 0 << 0;

@@ -1,6 +1,6 @@
 // Whole games against the real local server, each scenario in a process of its own (the client is
 // made of singletons): a second client is this executable again, run with the name of its part.
-// ctest-separate: gameOverTheSocket gameOverHttpPolling gameThroughACutSocket gameEndedWhileAwayIsToldOnReturn serverRestartForgetsTheGame twoClientsPlayEachOther duelsBetweenTwoClients
+// ctest-separate: gameOverTheSocket gameOverHttpPolling gameThroughACutSocket gameEndedWhileAwayIsToldOnReturn serverRestartForgetsTheGame twoClientsPlayEachOther duelsBetweenTwoClients aTournamentFromJoiningToItsPrize
 
 #include "BattleRecord.h"
 #include "Cells.h"
@@ -18,17 +18,23 @@
 #include "components/lobby/duels/GroupDuelWaiting.h"
 #include "components/lobby/rooms/GroupRooms.h"
 #include "components/userinfo/GroupUserInfo.h"
+#include "components/lobby/tournament/GroupTournament.h"
+#include "components/lobby/tournament/GroupTournamentWin.h"
 #include "components/popups/SPopUps.h"
 #include "game/GroupGameResult.h"
 #include "game/SGame.h"
 #include "global/SGlobal.h"
+#include "connections/servers/HallData.h"
+#include "global/ObjectListModel.h"
 #include "lobby/SHalls.h"
+#include "lobby/SLobby.h"
 #include "lobby/STables.h"
 #include "popupsSmall/SPopUpsSmall2.h"
 #include "platform/Random.h"
 #include "sockets/Call.h"
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
+#include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 
 #include <QProcess>
@@ -44,6 +50,12 @@ constexpr double CHEAPEST_BET = 100;
 // watchdog, whose clock runs faster than the server's.
 const QStringList QUICK_BOT{"--bot-delay-ms", "100", "--bot-think-ms", "1", "--seed", "7", "--ping-ms", "500"};
 const QStringList NO_BOT{"--bot-delay-ms", "600000", "--ping-ms", "500"};
+// A tournament that is over a few seconds after the server starts: long enough to join, enter
+// and play one game.
+constexpr qint64 TOURNAMENT_FEE = 500;
+constexpr qint64 TOURNAMENT_CHIPS = 1000;
+const QStringList SHORT_TOURNAMENT{"--tournament-ms", "20000", "--tournament-fee", QString::number(TOURNAMENT_FEE),
+                                   "--tournament-chips", QString::number(TOURNAMENT_CHIPS)};
 
 // What the second client tells the first on its output, one line each.
 const QByteArray FLEET_LINE = "e2e fleet:";
@@ -709,6 +721,74 @@ private slots:
         const int open = Call::openCount();
         request->clickRefuse();
         QVERIFY(_client.waitFor([open] { return Call::openCount() == open; }));
+    // The player joins the running tournament from the lobby's tournament button, pays the fee,
+    // enters it and loses a game to the bot in its hall for tournament chips, leaves its halls,
+    // and, when the tournament is over, is the only participant and so wins the first prize: its
+    // money with the jackpot's share, paid to the player's own chips, and told in the prize
+    // pop-up, whose closing acknowledges it.
+    void aTournamentFromJoiningToItsPrize()
+    {
+        startServer(QUICK_BOT + SHORT_TOURNAMENT);
+        Random::get()->seed(15);
+        _client.start(PlayingClient::settingsFor(_server.httpPort(), _server.tcpPort()));
+        QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
+        STournament* tournament = STournament::getInstance();
+        QVERIFY2(_client.waitFor([tournament] { return tournament->id() != 0; }), "the tournament told");
+        QCOMPARE(tournament->status(), STournament::RUN);
+
+        QQuickItem* button = _client.window()->contentItem()->findChild<QQuickItem*>(QStringLiteral("buttonTournaments"));
+        QVERIFY(button);
+        _client.click(button, QPointF(button->width() / 2, button->height() / 2));
+        const auto window = [] { return qobject_cast<GroupTournament*>(SPopUps::getInstance()->selectedItem()); };
+        QVERIFY2(_client.waitFor([&] { return window() && _client.viewOf(window()); }), "the tournament window");
+        QCOMPARE(window()->startMoney(), QString::number(TOURNAMENT_FEE));
+        window()->clickJoin();
+        UserInfoGorm* player = SLobby::getInstance()->userInfo();
+        QVERIFY2(_client.waitFor([&] { return tournament->joined() && player->tournamentMoney() == TOURNAMENT_CHIPS; }),
+                 "joined, with the tournament's chips");
+        QVERIFY2(_client.waitFor([this] { return _client.money() == START_MONEY - TOURNAMENT_FEE; }), "the fee paid");
+        QCOMPARE(player->tournamentPlace(), 1);
+
+        window()->clickPlay();
+        QVERIFY2(_client.waitFor([&] {
+                     SHalls* halls = SHalls::getInstance();
+                     return tournament->entered() && _client.rooms() && halls->state() == SHalls::ENTERED
+                            && halls->acHalls()->count() == 1 && halls->hallAt(0)->bet() == CHEAPEST_BET;
+                 }),
+                 "in the tournament's hall");
+        QVERIFY2(_client.createTable(), qPrintable(_client.failure()));
+        beginAtOwnTable();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(_client.playUntil([] { return ShotPlanner::next(game()->opponentCells()); },
+                                   [this] { return record().shots().size() >= 3; }),
+                 qPrintable(_client.failure()));
+        QVERIFY2(_client.surrender(), qPrintable(_client.failure()));
+        QVERIFY2(_client.waitFor([&] { return player->tournamentMoney() == TOURNAMENT_CHIPS - CHEAPEST_BET; }),
+                 "the stake lost from the tournament's chips");
+        QCOMPARE(_client.money(), START_MONEY - TOURNAMENT_FEE);
+        QVERIFY2(_client.waitFor([this] { return _client.resultPopUp() != nullptr
+                                                 && SPopUps::getInstance()->selectedItem() == _client.resultPopUp(); }),
+                 "the game-over pop-up");
+        _client.resultPopUp()->clickOk();
+        QVERIFY2(_client.waitFor([this] { return _client.rooms() != nullptr; }), "back to the tournament's rooms");
+        _client.rooms()->clickClose();
+        QVERIFY2(_client.waitFor([&] { return !tournament->entered() && SHalls::getInstance()->acHalls()->count() == 4; }),
+                 "out of the tournament's halls");
+
+        const auto prize = [] { return qobject_cast<GroupTournamentWin*>(SPopUps::getInstance()->selectedItem()); };
+        QVERIFY2(_client.waitFor([&] { return prize() && _client.viewOf(prize()); }), "the prize pop-up");
+        // The only participant: the first prize, 1000, and its share of the jackpot, half the fee.
+        QCOMPARE(prize()->place(), 1);
+        QCOMPARE(prize()->participantCount(), 1);
+        QCOMPARE(prize()->money(), 1100);
+        QVERIFY2(_client.waitFor([this] { return _client.money() == START_MONEY - TOURNAMENT_FEE + 1100; }),
+                 "the prize paid");
+        QVERIFY2(_client.waitFor([&] { return tournament->status() == STournament::END; }), "the tournament over");
+        QVERIFY(!tournament->joined());
+        QVERIFY(!tournament->entered());
+        prize()->clickOk();
+        QVERIFY2(_client.waitFor([] { return SPopUps::getInstance()->length() == 0; }), "the prize pop-up closed");
     }
 
     // The second player of twoClientsPlayEachOther, which runs it.

@@ -192,6 +192,9 @@ private slots:
         QTest::newRow("GroupPopUp") << "GroupPopUp" << "GroupPopUp";
         QTest::newRow("GroupUserInfo") << "GroupUserInfo" << "GroupUserInfo";
         QTest::newRow("GroupGameResult") << "GroupGameResult" << "GroupGameResult";
+        for (const char* popUp : {"GroupTournament", "GroupTournamentWin", "GroupTournamentFinished", "GroupBecomeLeader",
+                                  "GroupNotLeader"})
+            QTest::newRow(popUp) << popUp << popUp;
         for (const char* picture : {"MCIconVIP", "McIconError", "MCIconMoney", "MCChipIcon", "MCVipBigger", "MCQuestNew",
                                     "MCQuestEnd", "check"})
             QTest::newRow(picture) << picture << picture;

@@ -8,6 +8,11 @@
 #include "components/lobby/duels/GroupDuelRefuse.h"
 #include "components/lobby/duels/GroupDuelRequest.h"
 #include "components/lobby/rooms/GroupRooms.h"
+#include "components/lobby/tournament/GroupBecomeLeader.h"
+#include "components/lobby/tournament/GroupNotLeader.h"
+#include "components/lobby/tournament/GroupTournament.h"
+#include "components/lobby/tournament/GroupTournamentFinished.h"
+#include "components/lobby/tournament/GroupTournamentWin.h"
 #include "components/popups/GroupPopUp.h"
 #include "components/shop/GroupGiftPurchased.h"
 #include "components/shop/GroupGiftReceived.h"
@@ -57,6 +62,11 @@ void GroupLobby::InitCC()
     CC::GroupGameResult.setClass<GroupGameResult>();
     CC::GroupDuelRequest.setClass<GroupDuelRequest>();
     CC::GroupDuelRefuse.setClass<GroupDuelRefuse>();
+    CC::GroupTournament.setClass<GroupTournament>();
+    CC::GroupTournamentWin.setClass<GroupTournamentWin>();
+    CC::GroupTournamentFinished.setClass<GroupTournamentFinished>();
+    CC::GroupBecomeLeader.setClass<GroupBecomeLeader>();
+    CC::GroupNotLeader.setClass<GroupNotLeader>();
     putPicture(CC::MCIconVIP, QStringLiteral("MCIconVIP"));
     putPicture(CC::McIconError, QStringLiteral("McIconError"));
     putPicture(CC::MCIconMoney, QStringLiteral("MCIconMoney"));

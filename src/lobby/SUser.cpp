@@ -181,7 +181,8 @@ int SUser::storeRank(const QJsonObject& o)
 void SUser::checkLeader(int oldPlace, int newPlace)
 {
     const CCSlot* leaderPopUp = nullptr;
-    if (oldPlace > LEADER_PLACES && newPlace <= LEADER_PLACES)
+    // A place of 0 is no place: the player has left the top, not entered the lead.
+    if (oldPlace > LEADER_PLACES && newPlace >= 1 && newPlace <= LEADER_PLACES)
         leaderPopUp = &CC::GroupBecomeLeader;
     else if (oldPlace >= 1 && oldPlace <= LEADER_PLACES && newPlace > LEADER_PLACES)
         leaderPopUp = &CC::GroupNotLeader;

@@ -102,6 +102,16 @@ bool surrender()
     return send(ServerMethods::surrender);
 }
 
+bool joinTournament(int tournamentId)
+{
+    return send(ServerMethods::joinTournament, {tournamentId});
+}
+
+bool enterTournament(int tournamentId)
+{
+    return send(ServerMethods::enterTournament, {tournamentId});
+}
+
 bool leaveTournament()
 {
     return send(ServerMethods::leaveTournament);

@@ -41,6 +41,8 @@ bool fire(int cell);
 bool surrender();
 
 // Tournaments
+bool joinTournament(int tournamentId);
+bool enterTournament(int tournamentId);
 bool leaveTournament();
 
 // Shop

@@ -134,11 +134,10 @@ void STournament::onTournamentFinished(const SocketEvent& event)
 
 void STournament::showResult(int notificationId, const CCSlot& popUpClass, const QVariantMap& fields)
 {
-    if (!SNotifications::getInstance()->show(notificationId))
+    // A result that cannot be shown yet stays unseen, so that it is shown when it comes again.
+    if (!popUpClass || !SNotifications::getInstance()->show(notificationId))
         return;
     QObject* popUp = popUpClass.create();
-    if (!popUp)
-        return;
     popUp->setProperty("notificationId", notificationId);
     for (auto field = fields.constBegin(); field != fields.constEnd(); ++field)
         popUp->setProperty(field.key().toLatin1().constData(), field.value());

@@ -1,7 +1,7 @@
 import QtQuick
 import Tidewarden
 
-// The lobby menu on its backdrop: Play and Tournaments on their plates, then Quests and the
+// The lobby menu on its backdrop: Play on its plate, the tournament button with its clock or jackpot, then Quests and the
 // profile's optional modes, then the player's own profile and the social login.
 GroupLobbyMenuBase {
     id: menu
@@ -29,13 +29,10 @@ GroupLobbyMenuBase {
             text: SLocals.texts.buttonPlay
             onClicked: menu.clickPlay()
         }
-        LobbyMenuItem {
+        ButtonPlayTournamentSkin {
             id: itemTournaments
             objectName: "buttonTournaments"
             width: parent.width
-            height: menu.heightMainItem
-            plate: true
-            fontSize: Math.round(menu.fontSize * 0.8)
             text: SLocals.texts.buttonTournament
             onClicked: menu.clickTournaments()
 

@@ -1,0 +1,42 @@
+import QtQuick
+import Tidewarden
+
+// A cell of a tournament clock, 60 wide: a number over its unit word, in the lobby button's gold on orange.
+Item {
+    id: cell
+    property string textTime
+    property string textName
+    property int numberSize: 22
+
+    width: 60
+    implicitHeight: number.implicitHeight + word.implicitHeight
+
+    Text {
+        id: number
+        objectName: "labelTime"
+        width: parent.width
+        text: cell.textTime
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        color: "#FFE36B"
+        style: Text.Outline
+        styleColor: "#7A3A08"
+        font.pixelSize: cell.numberSize
+        font.bold: true
+    }
+    Text {
+        id: word
+        objectName: "labelName"
+        y: number.implicitHeight - 4
+        width: parent.width
+        text: cell.textName
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        color: "#FFF3D6"
+        style: Text.Outline
+        styleColor: "#7A3A08"
+        font.pixelSize: Math.round(cell.numberSize * 0.5)
+        font.bold: true
+    }
+}
