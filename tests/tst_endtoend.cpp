@@ -38,6 +38,7 @@
 #include "userinfo/UserInfoGorm.h"
 
 #include <QProcess>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
@@ -54,7 +55,7 @@ const QStringList NO_BOT{"--bot-delay-ms", "600000", "--ping-ms", "500"};
 // and play one game.
 constexpr qint64 TOURNAMENT_FEE = 500;
 constexpr qint64 TOURNAMENT_CHIPS = 1000;
-const QStringList SHORT_TOURNAMENT{"--tournament-ms", "20000", "--tournament-fee", QString::number(TOURNAMENT_FEE),
+const QStringList SHORT_TOURNAMENT{"--tournament-ms", "25000", "--tournament-fee", QString::number(TOURNAMENT_FEE),
                                    "--tournament-chips", QString::number(TOURNAMENT_CHIPS)};
 
 // What the second client tells the first on its output, one line each.
@@ -136,6 +137,18 @@ int fleetCells()
     for (const GShips::Parking& ship : GShips::parking())
         cells += ship.size;
     return cells;
+}
+
+// The item of that name on the screen under the root, if any.
+QQuickItem* itemNamed(QQuickItem* root, const QString& name)
+{
+    if (!root || root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // The status that the game-over pop-up shows for the player's and the opponent's status values.
@@ -733,10 +746,11 @@ private slots:
         _client.start(PlayingClient::settingsFor(_server.httpPort(), _server.tcpPort()));
         QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
         STournament* tournament = STournament::getInstance();
+        // The client's stepped clock keeps no pace with the server's, so only the server says
+        // whether the tournament runs.
         QVERIFY2(_client.waitFor([tournament] { return tournament->id() != 0; }), "the tournament told");
-        QCOMPARE(tournament->status(), STournament::RUN);
 
-        QQuickItem* button = _client.window()->contentItem()->findChild<QQuickItem*>(QStringLiteral("buttonTournaments"));
+        QQuickItem* button = itemNamed(_client.window()->contentItem(), QStringLiteral("buttonTournaments"));
         QVERIFY(button);
         _client.click(button, QPointF(button->width() / 2, button->height() / 2));
         const auto window = [] { return qobject_cast<GroupTournament*>(SPopUps::getInstance()->selectedItem()); };

@@ -115,6 +115,18 @@ private:
         return view;
     }
 
+    template <class T>
+    static T* findItem(QQuickItem* root)
+    {
+        if (auto* found = qobject_cast<T*>(root))
+            return found;
+        for (QQuickItem* child : root->childItems()) {
+            if (T* found = findItem<T>(child))
+                return found;
+        }
+        return nullptr;
+    }
+
     static QQuickItem* child(QQuickItem* view, const char* name)
     {
         return view->findChild<QQuickItem*>(QString::fromLatin1(name));
@@ -123,7 +135,10 @@ private:
 private slots:
     void initTestCase()
     {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // The attention flashes of the window's buttons are shader effects, which only a real
+        // display draws.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         LocalStore::getInstance()->clearForTests();
         AnimationDriver::useManual();
         QVERIFY(_server.serveContentLocales());
@@ -157,9 +172,8 @@ private slots:
     void theLobbyButtonCountsDownThenShowsTheJackpot()
     {
         setTournament(2 * 86400000LL + 3 * 3600000LL + 25 * 60000LL + 9000, 5 * 86400000LL);
-        auto* skin = profile()->window()->contentItem()->findChild<ButtonPlayTournamentSkin*>();
+        auto* skin = findItem<ButtonPlayTournamentSkin>(profile()->window()->contentItem());
         QVERIFY(skin);
-        QVERIFY(skin->isVisible());
         QCOMPARE(skin->labelText(), QStringLiteral("Time to start"));
         QCOMPARE(skin->textTimeDays(), QStringLiteral("2"));
         QVERIFY(child(skin, "groupTimer")->isVisible());

@@ -469,8 +469,8 @@ private slots:
 
     void theLobbyButtonFollowsTheStatus()
     {
-        setTournament(TOURNAMENT_ID + 2, 3600000, 64500);
         ButtonPlayTournamentSkin skin;
+        setTournament(TOURNAMENT_ID + 2, 3600000, 64500);
         const auto cells = [&skin] {
             return QStringList{skin.textTimeDays(), skin.textTimeHours(), skin.textTimeMinutes(), skin.textTimeSeconds()};
         };

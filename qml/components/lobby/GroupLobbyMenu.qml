@@ -37,8 +37,8 @@ GroupLobbyMenuBase {
             onClicked: menu.clickTournaments()
 
             ArtClip {
-                x: parent.width - width + 8
-                y: -8
+                x: parent.width - width + 12
+                y: -18
                 width: 40
                 height: 35
                 className: "MCNew"

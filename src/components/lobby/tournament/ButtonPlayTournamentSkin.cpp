@@ -10,7 +10,9 @@ ButtonPlayTournamentSkin::ButtonPlayTournamentSkin(QQuickItem* parent) : QQuickI
     STournament* tournament = STournament::getInstance();
     connect(tournament, &STournament::idChanged, this, &ButtonPlayTournamentSkin::onTournamentChanged);
     connect(tournament->timerBeginTime(), &RepeatTimer::timer, this, &ButtonPlayTournamentSkin::updateCountDown);
-    connect(tournament, &STournament::statusChanged, this, &ButtonPlayTournamentSkin::updateLabel);
+    // The status of a new tournament is worked out after its id is set, so the count-down is
+    // read again then, not only at the next tick.
+    connect(tournament, &STournament::statusChanged, this, &ButtonPlayTournamentSkin::onTournamentChanged);
     connect(SLocals::getInstance(), &SLocals::change, this, &ButtonPlayTournamentSkin::updateLabel);
     onTournamentChanged();
 }
