@@ -19,6 +19,7 @@
 #include "platform/AnimationDriver.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
@@ -150,8 +151,8 @@ private slots:
         settings.pushMode = QStringLiteral("none");
         settings.windowWidth = 960;
         settings.windowHeight = 640;
-        profile()->configure(settings);
-        profile()->setDeviceLanguage(QStringLiteral("en"));
+        TidewardenProfile::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
         profile()->start();
         QVERIFY(profile()->window());
         QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));

@@ -25,7 +25,7 @@
 #include "locals/SLocals.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/Prize.h"
 #include "tournament/STournament.h"
 #include "tournament/Tournament.h"
@@ -514,8 +514,8 @@ private slots:
         QVERIFY(social()->lastWallPost().has_value());
         QCOMPARE(social()->lastWallPost()->message,
                  QStringLiteral("18|участников|2|Harbour Cup|500|фишек|Tidewarden"));
-        QCOMPARE(social()->lastWallPost()->image, tidewarden::getInstance()->postIconWinTournament());
-        QCOMPARE(social()->lastWallPost()->link, tidewarden::getInstance()->appURL());
+        QCOMPARE(social()->lastWallPost()->image, TidewardenProfile::getInstance()->postIconWinTournament());
+        QCOMPARE(social()->lastWallPost()->link, TidewardenProfile::getInstance()->appURL());
         flush();
         QCOMPARE(sent(QStringLiteral("notificationReceived")), acknowledged + 1);
         QCOMPARE(_server.receivedMessages(QStringLiteral("notificationReceived")).last().value("params").toArray(),
@@ -536,7 +536,7 @@ private slots:
         locals->setText(QStringLiteral("socialPostWinTournamentFinished"), post);
         QVERIFY(social()->lastWallPost().has_value());
         QCOMPARE(social()->lastWallPost()->message, QStringLiteral("7|Cup|13|участников|Tidewarden"));
-        QCOMPARE(social()->lastWallPost()->image, tidewarden::getInstance()->postIconTournamentFinished());
+        QCOMPARE(social()->lastWallPost()->image, TidewardenProfile::getInstance()->postIconTournamentFinished());
     }
 
     void resultsAcknowledgeOnEveryClose_data()
@@ -676,7 +676,7 @@ private slots:
         GroupBecomeLeader leader;
         QCOMPARE(leader.wallPostMessage(), QStringLiteral("Harbour Cup|2|Tidewarden"));
         leader.postWall();
-        QCOMPARE(social()->lastWallPost()->image, tidewarden::getInstance()->postIconBecomeLeader());
+        QCOMPARE(social()->lastWallPost()->image, TidewardenProfile::getInstance()->postIconBecomeLeader());
         social()->forgetWallPost();
         pushAndSync(QStringLiteral("setTournaments"), QJsonArray{});
         leader.postWall();

@@ -5,7 +5,7 @@
 #include "components/popups/SPopUps.h"
 #include "lobby/SLobby.h"
 #include "locals/SLocals.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -35,13 +35,13 @@ QString GroupBecomeLeader::wallPostMessage() const
         TournamentNotices::text("socialPostBecomeLeader"),
         {{QStringLiteral("_name"), localName(tournament->name())},
          {QStringLiteral("_place"), QString::number(SLobby::getInstance()->userInfo()->tournamentPlace())},
-         {QStringLiteral("_gameName"), tidewarden::getInstance()->gameName()}});
+         {QStringLiteral("_gameName"), TidewardenProfile::getInstance()->gameName()}});
 }
 
 void GroupBecomeLeader::postWall()
 {
     if (STournament::getInstance()->id() != 0)
-        post(wallPostMessage(), tidewarden::getInstance()->postIconBecomeLeader());
+        post(wallPostMessage(), TidewardenProfile::getInstance()->postIconBecomeLeader());
 }
 
 void GroupBecomeLeader::clickOk()

@@ -2,7 +2,7 @@
 
 #include "components/lobby/tournament/TournamentNotices.h"
 #include "locals/SLocals.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "userinfo/UserInfoGorm.h"
 
 using namespace TournamentNotices;
@@ -49,7 +49,7 @@ QString GroupTournamentFinished::wallPostMessage() const
                                          {QStringLiteral("_name"), localName()},
                                          {QStringLiteral("_numParticipants"), QString::number(others)},
                                          {QStringLiteral("_participants"), plural("participant", others)},
-                                         {QStringLiteral("_gameName"), tidewarden::getInstance()->gameName()}});
+                                         {QStringLiteral("_gameName"), TidewardenProfile::getInstance()->gameName()}});
 }
 
 void GroupTournamentFinished::keyEnter()
@@ -61,5 +61,5 @@ void GroupTournamentFinished::keyEnter()
 
 QString GroupTournamentFinished::postPicture() const
 {
-    return tidewarden::getInstance()->postIconTournamentFinished();
+    return TidewardenProfile::getInstance()->postIconTournamentFinished();
 }

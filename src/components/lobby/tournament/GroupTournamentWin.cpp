@@ -3,7 +3,7 @@
 #include "components/lobby/tournament/TournamentNotices.h"
 #include "locals/SLocals.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 using namespace TournamentNotices;
 
@@ -45,7 +45,7 @@ QString GroupTournamentWin::wallPostMessage() const
                                          {QStringLiteral("_name"), localName()},
                                          {QStringLiteral("_num"), QString::number(_money)},
                                          {QStringLiteral("_chips"), plural("chip", _money)},
-                                         {QStringLiteral("_gameName"), tidewarden::getInstance()->gameName()}});
+                                         {QStringLiteral("_gameName"), TidewardenProfile::getInstance()->gameName()}});
 }
 
 void GroupTournamentWin::keyEnter()
@@ -62,5 +62,5 @@ void GroupTournamentWin::shown()
 
 QString GroupTournamentWin::postPicture() const
 {
-    return tidewarden::getInstance()->postIconWinTournament();
+    return TidewardenProfile::getInstance()->postIconWinTournament();
 }

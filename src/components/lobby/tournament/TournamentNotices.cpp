@@ -10,7 +10,7 @@
 #include "global/SSocials.h"
 #include "locals/SLocals.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -32,7 +32,7 @@ UserInfoGorm* leaderPlayer(int place)
 
 void post(const QString& message, const QString& picture)
 {
-    const tidewarden* profile = tidewarden::getInstance();
+    const TidewardenProfile* profile = TidewardenProfile::getInstance();
     const QString description = SLocals::replacePlaceholders(text("wallPostDescription"),
                                                              {{QStringLiteral("_gameName"), profile->gameName()}});
     SGlobal::getInstance()->goNormalScreen();
