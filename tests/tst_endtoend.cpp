@@ -750,8 +750,12 @@ private slots:
         // whether the tournament runs.
         QVERIFY2(_client.waitFor([tournament] { return tournament->id() != 0; }), "the tournament told");
 
-        QQuickItem* button = itemNamed(_client.window()->contentItem(), QStringLiteral("buttonTournaments"));
-        QVERIFY(button);
+        QQuickItem* button = nullptr;
+        QVERIFY2(_client.waitFor([&] {
+                     button = itemNamed(_client.window()->contentItem(), QStringLiteral("buttonTournaments"));
+                     return button && button->isVisible() && button->width() > 0;
+                 }),
+                 "the lobby's tournament button");
         _client.click(button, QPointF(button->width() / 2, button->height() / 2));
         const auto window = [] { return qobject_cast<GroupTournament*>(SPopUps::getInstance()->selectedItem()); };
         QVERIFY2(_client.waitFor([&] { return window() && _client.viewOf(window()); }), "the tournament window");

@@ -175,6 +175,11 @@ private slots:
         setTournament(2 * 86400000LL + 3 * 3600000LL + 25 * 60000LL + 9000, 5 * 86400000LL);
         auto* skin = findItem<ButtonPlayTournamentSkin>(profile()->window()->contentItem());
         QVERIFY(skin);
+        // The lobby is built under the progress screen, which leaves in its own time.
+        QVERIFY(QTest::qWaitFor([skin] {
+            Clock::get()->advance(100);
+            return skin->isVisible();
+        }, 10000));
         QCOMPARE(skin->labelText(), QStringLiteral("Time to start"));
         QCOMPARE(skin->textTimeDays(), QStringLiteral("2"));
         QVERIFY(child(skin, "groupTimer")->isVisible());

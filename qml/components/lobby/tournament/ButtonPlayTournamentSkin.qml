@@ -11,7 +11,8 @@ ButtonPlayTournamentSkinBase {
     signal clicked()
 
     implicitWidth: 196
-    implicitHeight: 104
+    // Without a tournament the button holds its caption alone.
+    implicitHeight: status === "" ? 56 : 104
 
     ArtClip {
         objectName: "mcUp"
@@ -29,7 +30,7 @@ ButtonPlayTournamentSkinBase {
         id: caption
         objectName: "label"
         x: 8
-        y: 5
+        y: control.status === "" ? (parent.height - height) / 2 : 5
         width: parent.width - 16
         horizontalAlignment: Text.AlignHCenter
         fontSizeMode: Text.HorizontalFit
@@ -44,6 +45,7 @@ ButtonPlayTournamentSkinBase {
     }
     Text {
         objectName: "labelText"
+        visible: control.status !== ""
         x: 8
         y: 32
         width: parent.width - 16

@@ -19,8 +19,8 @@ ItemRendererTournamentTopBase {
         anchors.verticalCenter: parent.verticalCenter
         width: 36
         height: 40
-        className: "MCTournamentPlace" + row.place
-        visible: row.place >= 1 && row.place <= 3
+        className: row.place >= 1 && row.place <= 3 ? "MCTournamentPlace" + row.place : ""
+        visible: className !== ""
     }
     Text {
         objectName: "labelPlace"

@@ -34,7 +34,7 @@ Column {
             y: -4
             width: 34
             height: 38
-            className: "MCTournamentPlace" + leader.place
+            className: leader.place >= 1 && leader.place <= 3 ? "MCTournamentPlace" + leader.place : ""
         }
     }
     Text {
