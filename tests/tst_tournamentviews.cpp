@@ -9,6 +9,9 @@
 #include "components/lobby/tournament/GroupTournament.h"
 #include "components/lobby/tournament/GroupTournamentFinished.h"
 #include "components/lobby/tournament/GroupTournamentWin.h"
+#include "components/lobby/tournament/ItemRendererTournamentPlace.h"
+#include "components/lobby/tournament/ItemRendererTournamentTop.h"
+#include "components/lobby/tournament/TournamentNotices.h"
 #include "components/popups/GroupPopUp.h"
 #include "components/popups/SPopUps.h"
 #include "components/userinfo/GroupUserInfo.h"
@@ -465,6 +468,45 @@ private slots:
         QFETCH(QVariant, row);
         GroupTournament window;
         QTEST(window.rendererOf(row), "renderer");
+    }
+
+    void anAvatarOfTheWindowLeadsToItsPlayer_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("ownRow");
+        QTest::newRow("a place held by a player") << true << false;
+        QTest::newRow("a prize place without a player") << false << false;
+        QTest::newRow("the player's own row") << true << true;
+    }
+
+    // The window leaves by class, running its close, which never leaves the tournament.
+    void anAvatarOfTheWindowLeadsToItsPlayer()
+    {
+        QFETCH(bool, held);
+        QFETCH(bool, ownRow);
+        setStanding(true, false);
+        GroupTournament* window = openWindow();
+        QVERIFY(window);
+        const QPointer<GroupTournament> alive(window);
+        const qsizetype leaving = sent(QStringLiteral("leaveTournament"));
+        setLeaders({1});
+        if (ownRow) {
+            ItemRendererTournamentPlace row;
+            row.setItem(player());
+            row.clickAvatar();
+        } else {
+            ItemRendererTournamentTop row;
+            row.setPlace(1);
+            row.setItem(held ? QVariant::fromValue<QObject*>(STops::getInstance()->getTop(TOURNAMENT_ID)->getItemByPlace(1))
+                             : QVariant(QString()));
+            row.clickAvatar();
+        }
+        flush();
+        QVERIFY(!popUps()->queued().contains(alive.data()));
+        QCOMPARE(sent(QStringLiteral("leaveTournament")), leaving);
+        QCOMPARE(queuedOf(CC::GroupUserInfo), held ? 1 : 0);
+        if (held)
+            QCOMPARE(queued<GroupUserInfo>()->userInfo(), ownRow ? player() : TournamentNotices::leaderPlayer(1));
     }
 
     void theLobbyButtonFollowsTheStatus()
