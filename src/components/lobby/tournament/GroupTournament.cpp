@@ -101,10 +101,8 @@ void GroupTournament::onJoinAnswer(const SocketEvent& event)
 void GroupTournament::onEnterAnswer(const SocketEvent& event)
 {
     updateButtons();
-    if (event.hasError()) {
-        updateButtons();
+    if (event.hasError())
         return;
-    }
     close();
     SPopUps::getInstance()->push(new GroupRooms());
 }
