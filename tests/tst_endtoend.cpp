@@ -738,7 +738,7 @@ private slots:
     // enters it and loses a game to the bot in its hall for tournament chips, leaves its halls,
     // and, when the tournament is over, is the only participant and so wins the first prize: its
     // money with the jackpot's share, paid to the player's own chips, and told in the prize
-    // pop-up, whose closing acknowledges it.
+    // pop-up.
     void aTournamentFromJoiningToItsPrize()
     {
         startServer(QUICK_BOT + SHORT_TOURNAMENT);
