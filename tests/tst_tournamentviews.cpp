@@ -673,7 +673,7 @@ private slots:
         QFETCH(bool, closes);
         QFETCH(bool, reopens);
         setLeaders({1, 2, 3});
-        SGlobal::getInstance()->setState(state);
+        SGlobal::getInstance()->setState(SGlobal::State(state));
         GroupTournamentLeaders* leader = become ? static_cast<GroupTournamentLeaders*>(new GroupBecomeLeader())
                                                 : new GroupNotLeader();
         popUps()->push(leader);
