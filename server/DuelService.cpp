@@ -63,7 +63,7 @@ void DuelService::acceptGameRequest(Session& player, const QJsonValue& id, const
     _challenges.remove(challenger);
     _lobby.leave(player);
     player.send(Messages::result(id, true));
-    Game& game = _games.start(bet, _turnTimeoutMs, challenger->account(), player.account());
+    Game& game = _games.start(bet, _turnTimeoutMs, Account::MAIN_PURSE, challenger->account(), player.account());
     game.begin();
     qInfo().noquote() << "duel game" << game.id() << "at" << bet << ":" << challenger->account().userId() << "against"
                       << player.account().userId();
