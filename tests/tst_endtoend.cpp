@@ -734,6 +734,8 @@ private slots:
         const int open = Call::openCount();
         request->clickRefuse();
         QVERIFY(_client.waitFor([open] { return Call::openCount() == open; }));
+    }
+
     // The player joins the running tournament from the lobby's tournament button, pays the fee,
     // enters it and loses a game to the bot in its hall for tournament chips, leaves its halls,
     // and, when the tournament is over, is the only participant and so wins the first prize: its
