@@ -5,7 +5,7 @@ import Tidewarden
 // Shown while the connection is lost; a tap anywhere asks for the next reconnection attempt.
 Item {
     id: layer
-    property QtObject controller
+    property GroupConnectionBase controller
 
     width: 730
     height: 537

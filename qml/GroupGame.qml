@@ -9,7 +9,7 @@ import Tidewarden
 // and the cannon wait until the fleet has been sent.
 Item {
     id: screen
-    property QtObject controller
+    property GroupGameBase controller
     width: 730
     height: 537
     visible: controller ? controller.visible : false

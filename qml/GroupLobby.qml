@@ -5,7 +5,7 @@ import Tidewarden
 // shop links and the settings buttons, and the lobby menu under the logo.
 Item {
     id: lobby
-    property QtObject controller
+    property GroupLobbyBase controller
 
     width: 730
     height: 537

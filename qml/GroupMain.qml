@@ -5,7 +5,7 @@ import Tidewarden
 Item {
     id: main
     objectName: "groupMain"
-    property QtObject controller: Tidewarden.groupMain
+    property GroupMainBase controller: Tidewarden.groupMain
 
     width: 730
     height: 730

@@ -9,7 +9,8 @@ class Timer;
 class GroupConnection : public ScreenGroup
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupConnectionBase)
+    QML_UNCREATABLE("The application object builds the screens.")
     Q_PROPERTY(QString labelDots READ labelDots NOTIFY labelDotsChanged)
     Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged)
 public:

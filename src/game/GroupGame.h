@@ -25,7 +25,8 @@ struct GiftPush;
 class GroupGame : public ScreenGroup
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupGameBase)
+    QML_UNCREATABLE("The application object builds the screens.")
     Q_PROPERTY(GroupGameBg* groupGameBg READ groupGameBg WRITE setGroupGameBg NOTIFY groupGameBgChanged)
     Q_PROPERTY(GOpponentShips* gOpponentShips READ gOpponentShips WRITE setGOpponentShips NOTIFY gOpponentShipsChanged)
     Q_PROPERTY(GShips* gShips READ gShips WRITE setGShips NOTIFY gShipsChanged)

@@ -18,7 +18,8 @@ class SocketEvent;
 class GroupMain : public QObject
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupMainBase)
+    QML_UNCREATABLE("The application object builds the screens.")
     Q_PROPERTY(GroupLobby* groupLobby READ groupLobby CONSTANT)
     Q_PROPERTY(GroupGame* groupGame READ groupGame CONSTANT)
     Q_PROPERTY(GroupTops* groupTops READ groupTops CONSTANT)

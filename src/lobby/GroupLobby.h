@@ -16,7 +16,8 @@ class SocketEvent;
 class GroupLobby : public ScreenGroup
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupLobbyBase)
+    QML_UNCREATABLE("The application object builds the screens.")
     Q_PROPERTY(GroupLobbyBg* gLobbyBg READ gLobbyBg WRITE setGLobbyBg NOTIFY gLobbyBgChanged)
     Q_PROPERTY(GroupLobbyMenu* groupMenu READ groupMenu WRITE setGroupMenu NOTIFY groupMenuChanged)
     Q_PROPERTY(QQuickItem* labelShop READ labelShop WRITE setLabelShop NOTIFY labelShopChanged)
