@@ -9,6 +9,7 @@ MovieClip {
     Repeater {
         model: 6
         ArtClip {
+            required property int index
             className: "MCChipIcon"
             width: 34
             height: 34

@@ -31,6 +31,8 @@ PopUpView {
         Repeater {
             model: [SLocals.texts.popUpShopTabChips, SLocals.texts.popUpShopTabVIP, SLocals.texts.popUpShopTabGifts]
             ShopTab {
+                required property string modelData
+                required property int index
                 label: modelData
                 selected: root.controller !== null && root.controller.selectedIndexTab === index
                 onClicked: root.controller.selectTab(index)

@@ -41,6 +41,8 @@ GroupShopChipsBase {
         boundsBehavior: Flickable.StopAtBounds
         model: SProducts.acChips
         delegate: ItemRendererListChips {
+            required property Product modelData
+            required property int index
             width: 446
             product: modelData
             rowIndex: index

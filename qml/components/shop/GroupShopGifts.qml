@@ -21,6 +21,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: SProducts.acGift
         delegate: ItemRendererListGifts {
+            required property Product modelData
             gift: modelData
             selected: tab.controller !== null && tab.controller.selectedGift === modelData
             onClicked: tab.controller.selectGift(modelData)
@@ -48,6 +49,7 @@ Item {
                 model: SProducts.acTopItems
                 Loader {
                     id: cellLoader
+                    required property TopItem modelData
                     readonly property TopItem entry: modelData
                     sourceComponent: tab.controller && tab.controller.topItemRendererFunction(modelData) === "ItemRendererTopGift" ? giftCell : inviteCell
                     Binding { target: cellLoader.item; property: "item"; value: cellLoader.entry; when: cellLoader.item !== null }

@@ -47,6 +47,8 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             model: SProducts.acVIP
             delegate: ItemRendererListVIPs {
+                required property Product modelData
+                required property int index
                 width: ListView.view.width
                 product: modelData
                 rowIndex: index
