@@ -38,6 +38,11 @@ void Account::addVipDays(int days)
     _vipUntilMs = std::max(_vipUntilMs, QDateTime::currentMSecsSinceEpoch()) + days * DAY_MS;
 }
 
+void Account::credit(qint64 chips)
+{
+    _money += chips;
+}
+
 QJsonObject Account::mainPurse() const
 {
     return {{"money", _money}, {"entry_count", _games}};

@@ -27,6 +27,8 @@ public:
     void setFreeGifts(int count) { _freeGifts = count; }
     // The chips won (above 0) or lost (below 0) in a game that has ended, which counts as played.
     void settleGame(qint64 chips);
+    // Chips given to the player outside a game: a bonus or a prize.
+    void credit(qint64 chips);
     // The player's own purse as the "updateMoney" push carries it.
     QJsonObject mainPurse() const;
     // The player as tables and games show it to others. The client names a guest without a name

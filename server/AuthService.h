@@ -3,7 +3,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
+#include <functional>
 
 class Account;
 class AccountStore;
@@ -11,6 +13,7 @@ class Connection;
 class Dispatcher;
 class LobbyService;
 class MissedResults;
+class Session;
 class SessionRegistry;
 
 // "auth": a single param that is a token this server issued signs that player in again; the
@@ -30,6 +33,9 @@ public:
     AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, MissedResults& missed,
                 Dispatcher& dispatcher, const QString& notice);
 
+    // Runs at each sign-in after the purse is told, before the halls.
+    void onSignedIn(std::function<void(Session&)> handler);
+
 private:
     void auth(Connection& from, const QJsonObject& request);
     // The player these params name; without one, the refusal has been answered.
@@ -43,4 +49,5 @@ private:
     LobbyService& _lobby;
     MissedResults& _missed;
     const QString _notice;
+    QList<std::function<void(Session&)>> _signedIn;
 };

@@ -19,6 +19,8 @@ public:
     // A new game, not begun yet, so that whoever plays in it can listen first.
     Game& start(qint64 bet, int turnTimeoutMs, Account& first, Account& second);
     Game* gameOf(const Account& player) const;
+    // The server's one source of notification ids.
+    NotificationIds& notifications() { return _notifications; }
 
 signals:
     void started(Game* game);

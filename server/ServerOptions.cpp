@@ -51,8 +51,12 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const QCommandLineOption storeKey("store-key", "Key with which the store signs purchase receipts.", "key",
                                       TW_STORE_KEY);
     const QCommandLineOption freeGifts("free-gifts", "Free gifts of a new player.", "count", "1");
+    const QCommandLineOption bonuses("bonuses", "The daily visit bonus, quests that progress with games and the "
+                                                "achievement of the first win.");
+    const QCommandLineOption date("date", "The server's day at its start (default: today).", "yyyy-mm-dd");
+    const QCommandLineOption dayMs("day-ms", "Length of the server's day (default: the real days).", "ms");
     parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs, turnMs, botDelayMs, botThinkMs,
-                       seed, notice, storeKey, freeGifts});
+                       seed, notice, storeKey, freeGifts, bonuses, date, dayMs});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -110,5 +114,21 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
         return std::nullopt;
     }
     options.freeGifts = int(*gifts);
+    options.bonuses = parser.isSet(bonuses);
+    if (parser.isSet(date)) {
+        options.date = QDate::fromString(parser.value(date), Qt::ISODate);
+        if (!options.date.isValid()) {
+            error = "wrong --date: " + parser.value(date);
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(dayMs)) {
+        const std::optional<qint64> length = numberValue(parser.value(dayMs), 1, std::numeric_limits<qint64>::max());
+        if (!length) {
+            error = "wrong --day-ms";
+            return std::nullopt;
+        }
+        options.dayMs = *length;
+    }
     return options;
 }

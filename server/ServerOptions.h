@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,11 @@ struct ServerOptions
     QString storeKey;
     // Free gifts of a new player.
     int freeGifts = 1;
+    // The daily visit bonus, the quests and the achievement of the first win.
+    bool bonuses = false;
+    // The server's day at its start (today when invalid) and the length of a day (0: real days).
+    QDate date;
+    qint64 dayMs = 0;
 
     // The options of these arguments, or nothing with the reason in `error`.
     static std::optional<ServerOptions> parse(const QStringList& arguments, QString& error);

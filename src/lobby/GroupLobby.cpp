@@ -5,10 +5,13 @@
 #include "components/Filters.h"
 #include "components/lobby/GroupLobbyBg.h"
 #include "components/lobby/GroupLobbyMenu.h"
+#include "components/lobby/bonuses/GroupHaveVisitBonus.h"
+#include "components/lobby/bonuses/GroupVisitBonus.h"
 #include "components/lobby/duels/GroupDuelRefuse.h"
 #include "components/lobby/duels/GroupDuelRequest.h"
 #include "components/lobby/rooms/GroupRooms.h"
 #include "components/popups/GroupPopUp.h"
+#include "components/quests/GroupQuests.h"
 #include "components/shop/GroupGiftPurchased.h"
 #include "components/shop/GroupGiftReceived.h"
 #include "components/shop/GroupShop.h"
@@ -57,6 +60,9 @@ void GroupLobby::InitCC()
     CC::GroupGameResult.setClass<GroupGameResult>();
     CC::GroupDuelRequest.setClass<GroupDuelRequest>();
     CC::GroupDuelRefuse.setClass<GroupDuelRefuse>();
+    CC::GroupVisitBonus.setClass<GroupVisitBonus>();
+    CC::GroupHaveVisitBonus.setClass<GroupHaveVisitBonus>();
+    CC::GroupQuests.setClass<GroupQuests>();
     putPicture(CC::MCIconVIP, QStringLiteral("MCIconVIP"));
     putPicture(CC::McIconError, QStringLiteral("McIconError"));
     putPicture(CC::MCIconMoney, QStringLiteral("MCIconMoney"));

@@ -1,0 +1,7 @@
+import QtQuick
+import Tidewarden
+
+// The daily visit bonus that the server has granted; its button invites friends.
+VisitBonusView {
+    buttonLabel: SLocals.texts.buttonInviteFriendVisitBonus
+}

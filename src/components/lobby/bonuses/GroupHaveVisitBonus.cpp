@@ -1,0 +1,14 @@
+#include "components/lobby/bonuses/GroupHaveVisitBonus.h"
+
+#include "components/lobby/bonuses/SBonuses.h"
+#include "sounds/SSounds.h"
+
+GroupHaveVisitBonus::GroupHaveVisitBonus() = default;
+
+void GroupHaveVisitBonus::ok()
+{
+    if (!SBonuses::getInstance()->engageWavelorn())
+        return;
+    SSounds::getInstance()->play(SSounds::click);
+    close();
+}
