@@ -3,19 +3,19 @@ import Tidewarden
 
 // The last day of the visit bonus, reached: a wider golden plate.
 MovieClip {
-    implicitWidth: 104
+    implicitWidth: 92
     implicitHeight: 128
 
     Rectangle {
         x: 3
         y: 5
-        width: 104 - 3
+        width: 92 - 3
         height: 123
         radius: 14
         color: "#4D062238"
     }
     Rectangle {
-        width: 104 - 3
+        width: 92 - 3
         height: 123
         radius: 14
         border.color: "#123A56"

@@ -3,19 +3,19 @@ import Tidewarden
 
 // A day of the visit bonus that the player has reached: a golden plate.
 MovieClip {
-    implicitWidth: 76
+    implicitWidth: 68
     implicitHeight: 128
 
     Rectangle {
         x: 3
         y: 5
-        width: 76 - 3
+        width: 68 - 3
         height: 123
         radius: 14
         color: "#4D062238"
     }
     Rectangle {
-        width: 76 - 3
+        width: 68 - 3
         height: 123
         radius: 14
         border.color: "#123A56"

@@ -62,7 +62,7 @@ ItemRendererQuestBase {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: "#0B3F63"
-        font.pixelSize: 18
+        font.pixelSize: 16
         font.bold: true
     }
     Text {
@@ -75,7 +75,7 @@ ItemRendererQuestBase {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: "#1670A8"
-        font.pixelSize: 16
+        font.pixelSize: 14
         font.bold: true
     }
     Row {

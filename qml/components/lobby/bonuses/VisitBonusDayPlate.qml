@@ -27,13 +27,14 @@ Item {
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         color: plate.reached ? "#7A3A08" : "#0B3F63"
-        font.pixelSize: 14
+        font.pixelSize: 13
         font.bold: true
     }
     ArtClip {
+        visible: !plate.last
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: -1
-        y: plate.last ? 50 : 36
+        y: 36
         width: 40
         height: 40
         className: "MCChipIcon"
@@ -41,9 +42,9 @@ Item {
     ArtClip {
         visible: plate.last
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 14
-        width: 62
-        height: 54
+        y: 32
+        width: 56
+        height: 49
         className: "MCVipBigger"
     }
     Text {
@@ -77,10 +78,10 @@ Item {
     }
     ArtClip {
         visible: plate.reached
-        x: plate.width - 30
-        y: plate.height - 30
-        width: 30
-        height: 30
+        x: plate.width - 18
+        y: -13
+        width: 28
+        height: 28
         className: "check"
     }
 }

@@ -57,10 +57,10 @@ PopUpView {
                 readonly property var row: modelData
                 sourceComponent: {
                     switch (root.controller ? root.controller.rendererOf(modelData.day) : "") {
-                    case "ItemRendererVisitBonusItemSelected": return itemSelected
-                    case "ItemRendererVisitBonusItemLast": return itemLast
-                    case "ItemRendererVisitBonusItemLastSelected": return itemLastSelected
-                    default: return item
+                    case "ItemRendererVisitBonusItemSelected": return rendererItemSelected
+                    case "ItemRendererVisitBonusItemLast": return rendererItemLast
+                    case "ItemRendererVisitBonusItemLastSelected": return rendererItemLastSelected
+                    default: return rendererItem
                     }
                 }
                 Binding { target: rowLoader.item; property: "row"; value: rowLoader.row; when: rowLoader.item !== null }
@@ -92,8 +92,8 @@ PopUpView {
         onClicked: root.controller.ok()
     }
 
-    Component { id: item; ItemRendererVisitBonusItem {} }
-    Component { id: itemSelected; ItemRendererVisitBonusItemSelected {} }
-    Component { id: itemLast; ItemRendererVisitBonusItemLast {} }
-    Component { id: itemLastSelected; ItemRendererVisitBonusItemLastSelected {} }
+    Component { id: rendererItem; ItemRendererVisitBonusItem {} }
+    Component { id: rendererItemSelected; ItemRendererVisitBonusItemSelected {} }
+    Component { id: rendererItemLast; ItemRendererVisitBonusItemLast {} }
+    Component { id: rendererItemLastSelected; ItemRendererVisitBonusItemLastSelected {} }
 }
