@@ -19,6 +19,7 @@
 #include "popupsSmall/SPopUpsSmall2.h"
 #include "quests/SQuests.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
 #include <QJsonArray>
@@ -92,8 +93,8 @@ private slots:
         settings.pushMode = QStringLiteral("none");
         settings.windowWidth = 960;
         settings.windowHeight = 640;
-        profile()->configure(settings);
-        profile()->setDeviceLanguage(QStringLiteral("en"));
+        TidewardenProfile::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
         profile()->start();
         QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
         Clock::get()->advance(CustomPreloader::TWEEN_MS);

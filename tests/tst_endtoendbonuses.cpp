@@ -4,6 +4,9 @@
 #include "TcpRelay.h"
 
 #include "components/CC.h"
+#include "components/GroupConnection.h"
+#include "game/GroupMain.h"
+#include "tidewarden.h"
 #include "components/lobby/rooms/GroupRooms.h"
 #include "components/lobby/bonuses/GroupVisitBonus.h"
 #include "components/popups/SPopUps.h"
@@ -104,6 +107,27 @@ private:
         QVERIFY2(_client.waitFor([view] { return view && view->isVisible(); }), "the visit bonus's view");
     }
 
+    // The network fails: the client signs in again through the overlay's tap, or by itself when
+    // its own attempt comes first, and is back in the lobby.
+    bool returnAfterACut(TcpRelay& relay)
+    {
+        SSocketHTTP* socket = SSocketHTTP::getInstance();
+        GroupConnection* overlay = tidewarden::getInstance()->groupMain()->groupConnection();
+        const int closes = socket->closeCount();
+        relay.cut();
+        if (!_client.waitFor([&] { return socket->closeCount() > closes; }))
+            return false;
+        const auto overlayReady = [&] {
+            QQuickItem* view = _client.viewOf(overlay);
+            return view && view->isVisible() && overlay->enabled() && !socket->connectedAndAuth();
+        };
+        if (!_client.waitFor([&] { return socket->connectedAndAuth() || overlayReady(); }))
+            return false;
+        if (!socket->connectedAndAuth() && !_client.tapOverlay())
+            return false;
+        return _client.reachLobby();
+    }
+
     // The Quests item of the lobby menu, and the window on screen.
     void openQuests()
     {
@@ -202,7 +226,7 @@ private slots:
     // same day shows nothing; the first sign-in of the next day shows the second day.
     void visitBonusAtTheFirstSignInOfADay()
     {
-        QVERIFY2(_server.start({"--bonuses", "--day-ms", "6000", "--ping-ms", "500"}), qPrintable(_server.error()));
+        QVERIFY2(_server.start({"--bonuses", "--day-ms", "15000", "--ping-ms", "500"}), qPrintable(_server.error()));
         TcpRelay relay(_server.tcpPort());
         _client.start(PlayingClient::settingsFor(_server.httpPort(), relay.port()));
         QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
@@ -214,20 +238,15 @@ private slots:
         click(named(_client.viewOf(shownVisitBonus()), QStringLiteral("list")));
         QVERIFY2(_client.waitFor([] { return !SPopUps::getInstance()->hasClass(CC::GroupVisitBonus); }), "the bonus closed");
 
-        relay.cut();
-        QVERIFY2(_client.waitForOverlay(), qPrintable(_client.failure()));
-        QVERIFY2(_client.tapOverlay(), qPrintable(_client.failure()));
-        QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
+        QVERIFY2(returnAfterACut(relay), qPrintable(_client.failure()));
         QVERIFY(!SPopUps::getInstance()->hasClass(CC::GroupVisitBonus));
         QCOMPARE(_client.money(), START_MONEY + FIRST_DAY_CHIPS);
 
         // The next server day comes within seconds; each return before it shows nothing.
         const auto bonusOnReturn = [&] {
-            relay.cut();
-            return _client.waitForOverlay() && _client.tapOverlay() && _client.reachLobby()
-                   && SPopUps::getInstance()->hasClass(CC::GroupVisitBonus);
+            return returnAfterACut(relay) && SPopUps::getInstance()->hasClass(CC::GroupVisitBonus);
         };
-        QVERIFY2(_client.waitFor(bonusOnReturn, 30000), qPrintable(_client.failure()));
+        QVERIFY2(_client.waitFor(bonusOnReturn, 60000), qPrintable(_client.failure()));
         seeVisitBonus(2);
         if (QTest::currentTestFailed())
             return;

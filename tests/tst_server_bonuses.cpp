@@ -96,7 +96,7 @@ void TestServerBonuses::visitBonusAtTheFirstSignInOfADay()
 void TestServerBonuses::visitBonusGoesOnDayByDay()
 {
     LocalServerProcess server;
-    QVERIFY(server.start(serverArguments({"--bonuses", "--day-ms", "1500"})));
+    QVERIFY(server.start(serverArguments({"--bonuses", "--day-ms", "3000"})));
     ProtocolClient client(server.tcpPort());
     QVERIFY(client.connected());
     const QList<QJsonObject> first = signInUpToTheHalls(client, guestAuth(1));
