@@ -75,6 +75,7 @@ PopUpView {
         VisitBonusLabel {
             objectName: "labelFriends"
             width: parent.width
+            visible: root.controller ? root.controller.friendCount > 0 : false
             text: root.controller ? root.controller.labelFriends : ""
             color: "#FFE89A"
         }
