@@ -100,7 +100,7 @@ private slots:
 
     void aToastClick_data()
     {
-        QTest::addColumn<int>("state");
+        QTest::addColumn<SGlobal::State>("state");
         QTest::addColumn<bool>("shop");
         QTest::addColumn<bool>("opens");
         QTest::newRow("in the lobby") << SGlobal::LOBBY << false << true;
@@ -110,7 +110,7 @@ private slots:
 
     void aToastClick()
     {
-        QFETCH(int, state);
+        QFETCH(SGlobal::State, state);
         QFETCH(bool, shop);
         QFETCH(bool, opens);
         SLobby::getInstance()->userInfo()->setName(QStringLiteral("Captain"));

@@ -219,7 +219,9 @@ private slots:
 
     void theVisitBonusFollowsTheShownPopUp()
     {
-        auto* dialog = popUps()->dialog(CC::GroupPopUp, QStringLiteral("hello"));
+        DialogOptions hello;
+        hello.text = QStringLiteral("hello");
+        auto* dialog = popUps()->dialog(hello);
         Clock::get()->advance(0);
         _wire.push(QStringLiteral("visitBonus"), visitBonus(newId()));
         QCOMPARE(popUps()->selectedItem(), dialog);

@@ -448,7 +448,7 @@ private slots:
 
     void aToastClick_data()
     {
-        QTest::addColumn<int>("state");
+        QTest::addColumn<SGlobal::State>("state");
         QTest::addColumn<bool>("shop");
         QTest::addColumn<bool>("opens");
         QTest::newRow("in the lobby") << SGlobal::LOBBY << false << true;
@@ -458,7 +458,7 @@ private slots:
 
     void aToastClick()
     {
-        QFETCH(int, state);
+        QFETCH(SGlobal::State, state);
         QFETCH(bool, shop);
         QFETCH(bool, opens);
         setQuests({quest(1)});
@@ -688,8 +688,8 @@ private slots:
     // Outside a game the prize is posted a second later, after leaving full screen.
     void collectingThePrize_data()
     {
-        QTest::addColumn<int>("state");
-        QTest::addColumn<int>("stateAfter");
+        QTest::addColumn<SGlobal::State>("state");
+        QTest::addColumn<SGlobal::State>("stateAfter");
         QTest::addColumn<bool>("posts");
         QTest::newRow("in the lobby") << SGlobal::LOBBY << SGlobal::LOBBY << true;
         QTest::newRow("in a game") << SGlobal::GAME << SGlobal::GAME << false;
@@ -698,8 +698,8 @@ private slots:
 
     void collectingThePrize()
     {
-        QFETCH(int, state);
-        QFETCH(int, stateAfter);
+        QFETCH(SGlobal::State, state);
+        QFETCH(SGlobal::State, stateAfter);
         QFETCH(bool, posts);
         _wire.social->setState(SocState::LOGGED);
         setQuests({quest(1, {{"count", 5}, {"status", int(Quest::PRIZE_NOT_COLLECTED)},

@@ -22,6 +22,7 @@ MovieClip {
         Repeater {
             model: [[10, 10], [26, 10], [18, 18], [10, 26], [26, 26]]
             Rectangle {
+                required property var modelData
                 x: modelData[0]
                 y: modelData[1]
                 width: 7

@@ -6,23 +6,26 @@ import Tidewarden
 PopUpView {
     id: root
 
+    // Untyped, as the view is made for the controller it is given.
+    readonly property var window: controller
+
     implicitWidth: 620
     implicitHeight: 470
 
-    Keys.onReturnPressed: controller.keyEnter()
-    Keys.onEnterPressed: controller.keyEnter()
-    Keys.onEscapePressed: controller.keyEscape()
+    Keys.onReturnPressed: window.keyEnter()
+    Keys.onEnterPressed: window.keyEnter()
+    Keys.onEscapePressed: window.keyEscape()
 
     PopUpBackdrop {
         anchors.fill: parent
-        title: root.controller ? root.controller.title : ""
+        title: root.window ? root.window.title : ""
     }
     PopUpCloseButton {
         id: buttonClose
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.clickClose()
+        onClicked: root.window.clickClose()
     }
 
     Rectangle {
@@ -45,8 +48,9 @@ PopUpView {
             clip: true
             spacing: 6
             boundsBehavior: Flickable.StopAtBounds
-            model: root.controller ? root.controller.dataProvider : null
+            model: root.window ? root.window.dataProvider : null
             delegate: ItemRendererQuest {
+                required property var modelData
                 width: ListView.view.width
                 quest: modelData
             }

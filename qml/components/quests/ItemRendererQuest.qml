@@ -89,7 +89,7 @@ ItemRendererQuestBase {
             id: labelPrize
             objectName: "labelPrize"
             anchors.verticalCenter: parent.verticalCenter
-            text: SLocals.texts.labelQuestPrize
+            text: row.labelPrize
             textFormat: Text.PlainText
             color: "#0B3F63"
             font.pixelSize: 14
@@ -168,7 +168,7 @@ ItemRendererQuestBase {
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         visible: row.startVisible
-        label: SLocals.texts.startQuest
+        label: row.labelStart
         onClicked: row.clickStart()
     }
 }

@@ -40,6 +40,7 @@ ItemRendererQuest::ItemRendererQuest(QQuickItem* parent) : QQuickItem(parent), _
     _timer->setInterval(TICK_MS);
     connect(_timer, &Timer::timeout, this, [this] { guarded("ItemRendererQuest.onTick", [this] { progressStep(); }); });
     _timer->start();
+    connect(SLocals::getInstance(), &SLocals::change, this, [this] { guarded("ItemRendererQuest.onLocale", [this] { relabel(false); }); });
 }
 
 void ItemRendererQuest::setQuest(Quest* quest)
@@ -101,6 +102,16 @@ void ItemRendererQuest::progressStep()
 QString ItemRendererQuest::labelChips() const
 {
     return _data && _data->moneyPrize() > 0 ? QString::number(_data->moneyPrize()) : QString();
+}
+
+QString ItemRendererQuest::labelPrize() const
+{
+    return SLocals::getInstance()->text(QStringLiteral("labelQuestPrize"));
+}
+
+QString ItemRendererQuest::labelStart() const
+{
+    return SLocals::getInstance()->text(QStringLiteral("startQuest"));
 }
 
 bool ItemRendererQuest::startVisible() const

@@ -25,6 +25,8 @@ class ItemRendererQuest : public QQuickItem
     Q_PROPERTY(QString labelChips READ labelChips NOTIFY labelsChanged)
     Q_PROPERTY(QString labelVIP READ labelVIP NOTIFY labelsChanged)
     Q_PROPERTY(bool startVisible READ startVisible NOTIFY startVisibleChanged)
+    Q_PROPERTY(QString labelPrize READ labelPrize NOTIFY labelsChanged)
+    Q_PROPERTY(QString labelStart READ labelStart NOTIFY labelsChanged)
 public:
     static constexpr int TICK_MS = 1000;
     static constexpr int BLINKS = 8;
@@ -46,6 +48,8 @@ public:
     QString labelChips() const;
     QString labelVIP() const { return _labelVIP; }
     bool startVisible() const;
+    QString labelPrize() const;
+    QString labelStart() const;
 
     Q_INVOKABLE void clickRow();
     Q_INVOKABLE void clickStart();

@@ -2,6 +2,4 @@ import QtQuick
 import Tidewarden
 
 // The visit bonus that the offer wall can earn; its button engages the offer wall.
-VisitBonusView {
-    buttonLabel: SLocals.texts.buttonWatchVideoToGetBonus
-}
+VisitBonusView {}

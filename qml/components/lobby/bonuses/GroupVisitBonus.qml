@@ -2,6 +2,4 @@ import QtQuick
 import Tidewarden
 
 // The daily visit bonus that the server has granted; its button invites friends.
-VisitBonusView {
-    buttonLabel: SLocals.texts.buttonInviteFriendVisitBonus
-}
+VisitBonusView {}

@@ -6,25 +6,26 @@ import Tidewarden
 // close button cancel.
 PopUpView {
     id: root
-    property string buttonLabel
+    // Untyped, as the view is made for the controller it is given.
+    readonly property var popUp: controller
 
     implicitWidth: Math.max(600, list.contentWidth + 64)
     implicitHeight: group.y + group.height + 30
 
-    Keys.onReturnPressed: controller.ok()
-    Keys.onEnterPressed: controller.ok()
-    Keys.onEscapePressed: controller.cancel()
+    Keys.onReturnPressed: popUp.ok()
+    Keys.onEnterPressed: popUp.ok()
+    Keys.onEscapePressed: popUp.cancel()
 
     PopUpBackdrop {
         anchors.fill: parent
-        title: SLocals.texts.popUpVisitBonusTitle
+        title: root.popUp ? root.popUp.labelTitle : ""
     }
     PopUpCloseButton {
         id: buttonClose
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.cancel()
+        onClicked: root.popUp.cancel()
     }
 
     Column {
@@ -38,7 +39,7 @@ PopUpView {
         VisitBonusLabel {
             objectName: "labelText"
             width: parent.width
-            text: SLocals.texts.popUpVisitBonusText
+            text: root.popUp ? root.popUp.labelText : ""
             font.pixelSize: 20
             color: "#FFE89A"
         }
@@ -51,12 +52,13 @@ PopUpView {
             orientation: ListView.Horizontal
             spacing: 6
             interactive: false
-            model: root.controller ? root.controller.dataProvider : []
+            model: root.popUp ? root.popUp.rows : []
             delegate: Loader {
                 id: rowLoader
+                required property var modelData
                 readonly property var row: modelData
                 sourceComponent: {
-                    switch (root.controller ? root.controller.rendererOf(modelData.day) : "") {
+                    switch (rowLoader.modelData.renderer) {
                     case "ItemRendererVisitBonusItemSelected": return rendererItemSelected
                     case "ItemRendererVisitBonusItemLast": return rendererItemLast
                     case "ItemRendererVisitBonusItemLastSelected": return rendererItemLastSelected
@@ -64,33 +66,33 @@ PopUpView {
                     }
                 }
                 Binding { target: rowLoader.item; property: "row"; value: rowLoader.row; when: rowLoader.item !== null }
-                Binding { target: rowLoader.item; property: "dayText"; value: root.controller ? root.controller.dayLabel(rowLoader.row.day) : ""; when: rowLoader.item !== null }
+                Binding { target: rowLoader.item; property: "dayText"; value: rowLoader.row.dayText; when: rowLoader.item !== null }
             }
         }
         VisitBonusLabel {
             objectName: "labelInviteFriends"
             width: parent.width
-            text: SLocals.texts.popUpVisitBonusTextInviteFriends
+            text: root.popUp ? root.popUp.labelInviteFriends : ""
         }
         VisitBonusLabel {
             objectName: "labelFriends"
             width: parent.width
-            visible: root.controller ? root.controller.friendCount > 0 : false
-            text: root.controller ? root.controller.labelFriends : ""
+            visible: root.popUp ? root.popUp.friendCount > 0 : false
+            text: root.popUp ? root.popUp.labelFriends : ""
             color: "#FFE89A"
         }
         PopUpButton {
             id: button
             objectName: "button"
             anchors.horizontalCenter: parent.horizontalCenter
-            label: root.buttonLabel
-            onClicked: root.controller.ok()
+            label: root.popUp ? root.popUp.labelButton : ""
+            onClicked: root.popUp.ok()
         }
     }
     MouseArea {
         anchors.fill: group
         z: -1
-        onClicked: root.controller.ok()
+        onClicked: root.popUp.ok()
     }
 
     Component { id: rendererItem; ItemRendererVisitBonusItem {} }

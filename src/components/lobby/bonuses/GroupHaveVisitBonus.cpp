@@ -1,6 +1,7 @@
 #include "components/lobby/bonuses/GroupHaveVisitBonus.h"
 
 #include "components/lobby/bonuses/SBonuses.h"
+#include "locals/SLocals.h"
 #include "sounds/SSounds.h"
 
 GroupHaveVisitBonus::GroupHaveVisitBonus() = default;
@@ -11,4 +12,9 @@ void GroupHaveVisitBonus::ok()
         return;
     SSounds::getInstance()->play(SSounds::click);
     close();
+}
+
+QString GroupHaveVisitBonus::labelButton() const
+{
+    return SLocals::getInstance()->text(QStringLiteral("buttonWatchVideoToGetBonus"));
 }

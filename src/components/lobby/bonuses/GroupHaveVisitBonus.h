@@ -13,4 +13,5 @@ public:
     GroupHaveVisitBonus();
 
     Q_INVOKABLE void ok() override;
+    QString labelButton() const override;
 };

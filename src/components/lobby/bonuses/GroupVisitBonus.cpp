@@ -39,3 +39,8 @@ void GroupVisitBonus::inviteFriends()
     SSocials::getInstance()->showInviteFriend(title, locals->text(QStringLiteral("socialInviteFriendsText")),
                                               QStringLiteral("all"));
 }
+
+QString GroupVisitBonus::labelButton() const
+{
+    return SLocals::getInstance()->text(QStringLiteral("buttonInviteFriendVisitBonus"));
+}

@@ -17,6 +17,7 @@ public:
     void setNotificationId(int id);
 
     Q_INVOKABLE void ok() override;
+    QString labelButton() const override;
     Q_INVOKABLE void close() override;
 
 signals:

@@ -171,9 +171,12 @@ void SBonuses::onVipBonus(const SocketEvent& event)
         SNotifications::getInstance()->confirm(notificationId);
         return;
     }
-    SPopUps::getInstance()->dialog(CC::GroupPopUp, vipBonusText(freeGames, freeGifts), {}, {},
-                                   SLocals::getInstance()->text(QStringLiteral("popUpVipBonusTitle")), {}, {},
-                                   qobject_cast<QQuickItem*>(CC::MCIconVIP.create()), notificationId);
+    DialogOptions options;
+    options.text = vipBonusText(freeGames, freeGifts);
+    options.title = SLocals::getInstance()->text(QStringLiteral("popUpVipBonusTitle"));
+    options.imageLeft = qobject_cast<QQuickItem*>(CC::MCIconVIP.create());
+    options.notificationId = notificationId;
+    SPopUps::getInstance()->dialog(options, CC::GroupPopUp);
 }
 
 QString SBonuses::vipBonusText(int freeGames, int freeGifts) const

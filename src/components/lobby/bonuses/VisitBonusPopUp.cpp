@@ -9,6 +9,9 @@ VisitBonusPopUp::VisitBonusPopUp(QObject* parent) : PopUp(parent)
     setWidth(DESIGN_WIDTH);
     setHeight(DESIGN_HEIGHT);
     connect(SLocals::getInstance(), &SLocals::change, this, &VisitBonusPopUp::friendsChanged);
+    connect(SLocals::getInstance(), &SLocals::change, this, &VisitBonusPopUp::rowsChanged);
+    connect(this, &VisitBonusPopUp::dataProviderChanged, this, &VisitBonusPopUp::rowsChanged);
+    connect(this, &VisitBonusPopUp::dayChanged, this, &VisitBonusPopUp::rowsChanged);
 }
 
 void VisitBonusPopUp::setDataProvider(const QVariantList& rows)
@@ -55,6 +58,34 @@ QString VisitBonusPopUp::dayLabel(int rowDay) const
     return SLocals::replacePlaceholders(locals->text(QStringLiteral("labelNumDays")),
                                         {{QStringLiteral("_num"), QString::number(rowDay)},
                                          {QStringLiteral("_days"), locals->suffix(QStringLiteral("day"), rowDay)}});
+}
+
+QVariantList VisitBonusPopUp::rows() const
+{
+    QVariantList rows;
+    for (const QVariant& row : _dataProvider) {
+        QVariantMap drawn = row.toMap();
+        const int rowDay = drawn.value(QStringLiteral("day")).toInt();
+        drawn.insert(QStringLiteral("renderer"), rendererOf(rowDay));
+        drawn.insert(QStringLiteral("dayText"), dayLabel(rowDay));
+        rows.append(drawn);
+    }
+    return rows;
+}
+
+QString VisitBonusPopUp::labelTitle() const
+{
+    return SLocals::getInstance()->text(QStringLiteral("popUpVisitBonusTitle"));
+}
+
+QString VisitBonusPopUp::labelText() const
+{
+    return SLocals::getInstance()->text(QStringLiteral("popUpVisitBonusText"));
+}
+
+QString VisitBonusPopUp::labelInviteFriends() const
+{
+    return SLocals::getInstance()->text(QStringLiteral("popUpVisitBonusTextInviteFriends"));
 }
 
 void VisitBonusPopUp::cancel()

@@ -17,6 +17,11 @@ class VisitBonusPopUp : public PopUp
     Q_PROPERTY(int friendCount READ friendCount WRITE setFriendCount NOTIFY friendsChanged)
     Q_PROPERTY(int friendMoney READ friendMoney WRITE setFriendMoney NOTIFY friendsChanged)
     Q_PROPERTY(QString labelFriends READ labelFriends NOTIFY friendsChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QString labelTitle READ labelTitle NOTIFY friendsChanged)
+    Q_PROPERTY(QString labelText READ labelText NOTIFY friendsChanged)
+    Q_PROPERTY(QString labelInviteFriends READ labelInviteFriends NOTIFY friendsChanged)
+    Q_PROPERTY(QString labelButton READ labelButton NOTIFY friendsChanged)
 public:
     static inline const QString RENDERER_ITEM = QStringLiteral("ItemRendererVisitBonusItem");
     static inline const QString RENDERER_ITEM_SELECTED = QStringLiteral("ItemRendererVisitBonusItemSelected");
@@ -42,6 +47,12 @@ public:
     Q_INVOKABLE QString rendererOf(int rowDay) const;
     // The heading of a row: "3 days".
     Q_INVOKABLE QString dayLabel(int rowDay) const;
+    // The day table as the view draws it: each row with its renderer and its heading.
+    QVariantList rows() const;
+    QString labelTitle() const;
+    QString labelText() const;
+    QString labelInviteFriends() const;
+    virtual QString labelButton() const = 0;
 
     Q_INVOKABLE virtual void ok() = 0;
     Q_INVOKABLE void cancel();
@@ -50,6 +61,7 @@ signals:
     void dataProviderChanged();
     void dayChanged();
     void friendsChanged();
+    void rowsChanged();
 
 private:
     QVariantList _dataProvider;
