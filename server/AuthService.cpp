@@ -34,6 +34,11 @@ AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, Lobb
     dispatcher.on("auth", [this](Connection& from, const QJsonObject& request) { auth(from, request); });
 }
 
+void AuthService::onSignedIn(std::function<void(Session&)> handler)
+{
+    _signedIn.append(std::move(handler));
+}
+
 void AuthService::auth(Connection& from, const QJsonObject& request)
 {
     const QJsonValue id = request.value("id");
@@ -78,6 +83,8 @@ void AuthService::signIn(Connection& from, const QJsonValue& id, Account& accoun
                       << (account.deviceId().isEmpty() ? "guest" : "device");
     _sessions.announceOnline();
     session.send(Messages::push("updateMoney", QJsonArray{account.mainPurse()}));
+    for (const auto& handler : _signedIn)
+        handler(session);
     _lobby.signedIn(session);
     _tournaments.signedIn(session);
     for (const QJsonObject& result : _missed.take(account))

@@ -3,7 +3,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
+#include <functional>
 
 class Account;
 class AccountStore;
@@ -11,6 +13,7 @@ class Connection;
 class Dispatcher;
 class LobbyService;
 class MissedResults;
+class Session;
 class SessionRegistry;
 class TournamentService;
 
@@ -31,6 +34,9 @@ public:
     AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, TournamentService& tournaments,
                 MissedResults& missed, Dispatcher& dispatcher, const QString& notice);
 
+    // Runs at each sign-in after the purse is told, before the halls.
+    void onSignedIn(std::function<void(Session&)> handler);
+
 private:
     void auth(Connection& from, const QJsonObject& request);
     // The player these params name; without one, the refusal has been answered.
@@ -45,4 +51,5 @@ private:
     TournamentService& _tournaments;
     MissedResults& _missed;
     const QString _notice;
+    QList<std::function<void(Session&)>> _signedIn;
 };

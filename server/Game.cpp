@@ -177,6 +177,7 @@ void Game::finish(const Statuses& statuses, const QString& why)
     for (int side = 0; side < 2; ++side) {
         tell(side, result);
         tell(side, Messages::push("updateMoney", QJsonArray{_sides[side].player->purse(_purseId)}));
+        emit settled(_sides[side].player, statuses[side]);
     }
     qInfo().noquote() << "game" << _id << "over by" << why << ":" << _sides[0].player->userId() << statuses[0]
                       << _sides[1].player->userId() << statuses[1];

@@ -67,6 +67,8 @@ public:
 
 signals:
     void told(Account* player, const QJsonObject& message);
+    // After the result and the new purse have been told to the player.
+    void settled(Account* player, int status);
     // After the result has been told; the game takes no more requests.
     void ended(Game* game);
 

@@ -20,6 +20,8 @@ public:
     Game& start(qint64 bet, int turnTimeoutMs, int purseId, Account& first, Account& second);
     NotificationIds& notificationIds() { return _notifications; }
     Game* gameOf(const Account& player) const;
+    // The server's one source of notification ids.
+    NotificationIds& notifications() { return _notifications; }
 
 signals:
     void started(Game* game);

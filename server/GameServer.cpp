@@ -18,7 +18,29 @@ GameServer::GameServer(const ServerOptions& options, QObject* parent)
     , _polling(_accounts, _sessions, _dispatcher)
     , _socketServer(_dispatcher)
     , _httpServer(_content, _polling)
+    , _day(options.date, options.dayMs)
 {
+    if (options.bonuses)
+        offerBonuses();
+}
+
+void GameServer::offerBonuses()
+{
+    _visitBonus = std::make_unique<VisitBonusService>(_day, _games.notifications());
+    _quests = std::make_unique<QuestService>(_games, _sessions, _dispatcher, [this] { return contentBase(); });
+    _auth.onSignedIn([this](Session& player) {
+        _visitBonus->signedIn(player);
+        _quests->signedIn(player);
+    });
+}
+
+// The address a client on this machine reaches the content at.
+QString GameServer::contentBase() const
+{
+    const QHostAddress host = _options.bind == QHostAddress::Any || _options.bind == QHostAddress::AnyIPv4
+                                  ? QHostAddress(QHostAddress::LocalHost)
+                                  : _options.bind;
+    return QStringLiteral("http://%1:%2").arg(host.toString()).arg(_httpServer.port());
 }
 
 bool GameServer::start(QString& error)

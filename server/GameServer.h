@@ -13,14 +13,18 @@
 #include "MissedResults.h"
 #include "PingService.h"
 #include "PollingEndpoint.h"
+#include "QuestService.h"
 #include "QuietRequests.h"
 #include "ServerOptions.h"
+#include "ServerDay.h"
 #include "SessionRegistry.h"
 #include "ShopService.h"
 #include "SocketServer.h"
 #include "TournamentService.h"
+#include "VisitBonusService.h"
 
 #include <QObject>
+#include <memory>
 
 // The whole local server: the players and their sessions, the halls, games and bots, the
 // handlers of the methods, and the two listening ports (the socket protocol; content and polling
@@ -37,6 +41,9 @@ public:
     quint16 httpPort() const { return _httpServer.port(); }
 
 private:
+    void offerBonuses();
+    QString contentBase() const;
+
     const ServerOptions _options;
     AccountStore _accounts;
     SessionRegistry _sessions;
@@ -56,4 +63,8 @@ private:
     PollingEndpoint _polling;
     SocketServer _socketServer;
     HttpServer _httpServer;
+    ServerDay _day;
+    // Only with the bonuses on.
+    std::unique_ptr<VisitBonusService> _visitBonus;
+    std::unique_ptr<QuestService> _quests;
 };

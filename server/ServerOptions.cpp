@@ -56,8 +56,13 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const QCommandLineOption tournamentMs("tournament-ms", "Length of the tournament (0: no tournament).", "ms", "0");
     const QCommandLineOption tournamentFee("tournament-fee", "Entry fee of the tournament.", "chips", "500");
     const QCommandLineOption tournamentChips("tournament-chips", "Tournament chips of an entry.", "chips", "1000");
+    const QCommandLineOption bonuses("bonuses", "The daily visit bonus, quests that progress with games and the "
+                                                "achievement of the first win.");
+    const QCommandLineOption date("date", "The server's day at its start (default: today).", "yyyy-mm-dd");
+    const QCommandLineOption dayMs("day-ms", "Length of the server's day (default: the real days).", "ms");
     parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs, turnMs, botDelayMs, botThinkMs,
-                       seed, notice, storeKey, freeGifts, tournamentBeginMs, tournamentMs, tournamentFee, tournamentChips});
+                       seed, notice, storeKey, freeGifts, tournamentBeginMs, tournamentMs, tournamentFee,
+                       tournamentChips, bonuses, date, dayMs});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -128,5 +133,21 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     options.tournamentMs = *length;
     options.tournamentFee = *fee;
     options.tournamentChips = *chips;
+    options.bonuses = parser.isSet(bonuses);
+    if (parser.isSet(date)) {
+        options.date = QDate::fromString(parser.value(date), Qt::ISODate);
+        if (!options.date.isValid()) {
+            error = "wrong --date: " + parser.value(date);
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(dayMs)) {
+        const std::optional<qint64> length = numberValue(parser.value(dayMs), 1, std::numeric_limits<qint64>::max());
+        if (!length) {
+            error = "wrong --day-ms";
+            return std::nullopt;
+        }
+        options.dayMs = *length;
+    }
     return options;
 }

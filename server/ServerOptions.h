@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,11 @@ struct ServerOptions
     qint64 tournamentMs = 0;
     qint64 tournamentFee = 500;
     qint64 tournamentChips = 1000;
+    // The daily visit bonus, the quests and the achievement of the first win.
+    bool bonuses = false;
+    // The server's day at its start (today when invalid) and the length of a day (0: real days).
+    QDate date;
+    qint64 dayMs = 0;
 
     // The options of these arguments, or nothing with the reason in `error`.
     static std::optional<ServerOptions> parse(const QStringList& arguments, QString& error);

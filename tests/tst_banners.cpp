@@ -520,12 +520,12 @@ private slots:
         setTournament(0, false);
     }
 
-    // There is no quest list in this client, and fan pages never depend on anything.
-    void questsNeverSuitAndFanPagesAlways_data()
+    // Without any quest the quests banner does not suit, and fan pages never depend on anything.
+    void questsWithoutAnyNeverSuitAndFanPagesAlways_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("required");
-        QTest::newRow("quests") << int(Banner::QUESTS) << false;
+        QTest::newRow("quests, none held") << int(Banner::QUESTS) << false;
         QTest::newRow("fan page") << int(Banner::FAN_PAGE_PROMO) << true;
         QTest::newRow("lottery") << int(Banner::LOTTERY) << true;
         QTest::newRow("invite friends") << int(Banner::INVITE_FRIENDS) << true;
@@ -533,7 +533,7 @@ private slots:
         QTest::newRow("single game") << int(Banner::SINGLE_GAME) << true;
     }
 
-    void questsNeverSuitAndFanPagesAlways()
+    void questsWithoutAnyNeverSuitAndFanPagesAlways()
     {
         QFETCH(int, type);
         QFETCH(bool, required);
@@ -587,7 +587,7 @@ private slots:
         QTest::newRow("tournament, one current") << int(Banner::TOURNAMENT) << "" << WAIT << 12
                                                  << QStringList{"tournament window"};
         QTest::newRow("tournament, none current") << int(Banner::TOURNAMENT) << "" << WAIT << 0 << QStringList{};
-        QTest::newRow("quests: no quest list to open") << int(Banner::QUESTS) << "" << WAIT << 0 << QStringList{};
+        QTest::newRow("quests: none held, nothing to open") << int(Banner::QUESTS) << "" << WAIT << 0 << QStringList{};
     }
 
     void actions()

@@ -2,6 +2,8 @@
 
 #include "GCMP.h"
 #include "ISoc.h"
+#include "achiev/SAchievements.h"
+#include "components/lobby/bonuses/SBonuses.h"
 #include "SocEvent.h"
 #include "SocState.h"
 #include "components/GroupConnection.h"
@@ -22,6 +24,7 @@
 #include "lobby/SLobby.h"
 #include "lobby/STables.h"
 #include "lobby/SUser.h"
+#include "quests/SQuests.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 #include "logs/Guard.h"
@@ -72,15 +75,18 @@ void GroupMain::callUpServices()
 {
     // The order fixes the order of the services' listeners of equal priority.
     SGlobal::getInstance();
+    SBonuses::getInstance();
     SHalls::getInstance();
     SLobby::getInstance();
     STables::getInstance();
     SUser::getInstance();
     SProducts::getInstance();
     SGifts::getInstance();
+    SAchievements::getInstance();
     SGame::getInstance();
     STournament::getInstance();
     SBanners::getInstance();
+    SQuests::getInstance();
     SDuels::getInstance();
     SLogs::getInstance();
 }

@@ -5,6 +5,8 @@
 #include "components/Filters.h"
 #include "components/lobby/GroupLobbyBg.h"
 #include "components/lobby/GroupLobbyMenu.h"
+#include "components/lobby/bonuses/GroupHaveVisitBonus.h"
+#include "components/lobby/bonuses/GroupVisitBonus.h"
 #include "components/lobby/duels/GroupDuelRefuse.h"
 #include "components/lobby/duels/GroupDuelRequest.h"
 #include "components/lobby/rooms/GroupRooms.h"
@@ -14,6 +16,7 @@
 #include "components/lobby/tournament/GroupTournamentFinished.h"
 #include "components/lobby/tournament/GroupTournamentWin.h"
 #include "components/popups/GroupPopUp.h"
+#include "components/quests/GroupQuests.h"
 #include "components/shop/GroupGiftPurchased.h"
 #include "components/shop/GroupGiftReceived.h"
 #include "components/shop/GroupShop.h"
@@ -67,6 +70,9 @@ void GroupLobby::InitCC()
     CC::GroupTournamentFinished.setClass<GroupTournamentFinished>();
     CC::GroupBecomeLeader.setClass<GroupBecomeLeader>();
     CC::GroupNotLeader.setClass<GroupNotLeader>();
+    CC::GroupVisitBonus.setClass<GroupVisitBonus>();
+    CC::GroupHaveVisitBonus.setClass<GroupHaveVisitBonus>();
+    CC::GroupQuests.setClass<GroupQuests>();
     putPicture(CC::MCIconVIP, QStringLiteral("MCIconVIP"));
     putPicture(CC::McIconError, QStringLiteral("McIconError"));
     putPicture(CC::MCIconMoney, QStringLiteral("MCIconMoney"));

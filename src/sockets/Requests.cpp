@@ -136,4 +136,19 @@ bool makeFreeGift(int productId, double recipientUid)
 {
     return send(ServerMethods::makeFreeGift, {productId, recipientUid});
 }
+
+bool visitBonusEarned()
+{
+    return send(ServerMethods::visitBonusEarned);
+}
+
+bool startQuest(int id)
+{
+    return send(ServerMethods::startQuest, {id});
+}
+
+bool collectQuestPrize(int id)
+{
+    return send(ServerMethods::collectQuestPrize, {id});
+}
 }

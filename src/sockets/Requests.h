@@ -50,4 +50,9 @@ bool buy(int productId);
 bool androidBuy(const QString& data, const QString& signature);
 bool makeGift(int productId, double recipientUid);
 bool makeFreeGift(int productId, double recipientUid);
+
+// Bonuses, achievements and quests
+bool visitBonusEarned();
+bool startQuest(int id);
+bool collectQuestPrize(int id);
 }

@@ -85,4 +85,22 @@ inline const QString giftPresented = QStringLiteral("giftPresented");
 
 // Banners and pop-ups sent by the server
 inline const QString setPopups = QStringLiteral("setPopups");
+
+// Bonuses, achievements and quests
+inline const QString visitBonus = QStringLiteral("visitBonus");
+inline const QString haveVisitBonus = QStringLiteral("haveVisitBonus");
+inline const QString vipBonus = QStringLiteral("vipBonus");
+inline const QString registrationBonus = QStringLiteral("registrationBonus");
+inline const QString firstGamePlayed = QStringLiteral("firstGamePlayed");
+inline const QString firstGamePlayedToday = QStringLiteral("firstGamePlayedToday");
+inline const QString visitBonusEarned = QStringLiteral("visitBonusEarned");
+inline const QString newAchievement = QStringLiteral("newAchievement");
+inline const QString setQuests = QStringLiteral("setQuests");
+inline const QString startedQuests = QStringLiteral("startedQuests");
+inline const QString changedQuests = QStringLiteral("changedQuests");
+inline const QString canceledQuests = QStringLiteral("canceledQuests");
+inline const QString progressedQuests = QStringLiteral("progressedQuests");
+inline const QString endedQuests = QStringLiteral("endedQuests");
+inline const QString startQuest = QStringLiteral("startQuest");
+inline const QString collectQuestPrize = QStringLiteral("collectQuestPrize");
 }

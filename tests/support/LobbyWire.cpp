@@ -1,6 +1,7 @@
 #include "LobbyWire.h"
 
 #include "Messages.h"
+#include "SocState.h"
 
 #include "components/popups/SPopUps.h"
 #include "game/SGame.h"
@@ -67,6 +68,15 @@ bool FakeSocialNetwork::showInviteFriend(const QString& message, const QString& 
                                          bool skipCustomDialog)
 {
     invitations.append({message, title, uid, skipCustomDialog});
+    return true;
+}
+
+bool FakeSocialNetwork::wallPost(const QString& message, const QString& image, const QString& confirmMessage,
+                                 const QString& link, const QString& name, const QString& description)
+{
+    if (_state < SocState::INITIALIZED || message.isEmpty())
+        return false;
+    wallPosts.append({message, image, confirmMessage, link, name, description});
     return true;
 }
 

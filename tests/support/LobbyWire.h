@@ -42,6 +42,9 @@ public:
     QList<UserInfo*> arInvitableFriendsUserInfo() const override;
     UserInfo* getNextInvitableFriendUserInfo() override;
     bool showInviteFriend(const QString& message, const QString& title, const QString& uid, bool skipCustomDialog) override;
+    // Recorded as the network would post it: only once started and with a message.
+    bool wallPost(const QString& message, const QString& image, const QString& confirmMessage, const QString& link,
+                  const QString& name, const QString& description) override;
 
     // Friends named by their names, the rotation starting again with the first; their social
     // ids are "soc-" and the name.
@@ -49,8 +52,19 @@ public:
     // As the network does after filling the list.
     void announceInvitableFriends();
 
+    struct WallPost
+    {
+        QString message;
+        QString image;
+        QString confirmMessage;
+        QString link;
+        QString name;
+        QString description;
+    };
+
     QList<Invitation> invitations;
     QStringList openedUrls;
+    QList<WallPost> wallPosts;
 
 private:
     int _state = 0;

@@ -56,6 +56,16 @@ GroupLobbyMenuBase {
             plate: true
             fontSize: Math.round(menu.fontSize * 0.65)
             text: SLocals.texts.buttonQuests
+            onClicked: menu.clickQuests()
+
+            ArtClip {
+                x: parent.width - width
+                y: -4
+                width: 34
+                height: 30
+                className: "MCNew"
+                visible: SQuests.isNew
+            }
         }
         LobbyMenuItem {
             objectName: "buttonLottery"

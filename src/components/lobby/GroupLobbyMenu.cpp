@@ -8,6 +8,7 @@
 #include "global/SGlobal.h"
 #include "global/SSocials.h"
 #include "lobby/SLobby.h"
+#include "quests/SQuests.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSounds.h"
 #include "TidewardenProfile.h"
@@ -86,6 +87,12 @@ void GroupLobbyMenu::clickTournaments()
 {
     if (connectedAndAuth())
         SLobby::getInstance()->showTournament();
+}
+
+void GroupLobbyMenu::clickQuests()
+{
+    if (connectedAndAuth())
+        SQuests::getInstance()->showAll();
 }
 
 void GroupLobbyMenu::clickHook(const QString& hook)

@@ -40,6 +40,7 @@ public:
 
     Q_INVOKABLE void clickPlay();
     Q_INVOKABLE void clickTournaments();
+    Q_INVOKABLE void clickQuests();
     // One of the optional hooks, by its name.
     Q_INVOKABLE void clickHook(const QString& hook);
     Q_INVOKABLE void clickThisUserInfo();

@@ -6,11 +6,14 @@
 #include "components/popups/SPopUps.h"
 #include "components/shop/SProducts.h"
 #include "global/JsonValues.h"
+#include "global/ObjectListModel.h"
 #include "global/Observable.h"
 #include "global/SSocials.h"
 #include "lobby/SLobby.h"
 #include "locals/SLocals.h"
 #include "TidewardenProfile.h"
+#include "quests/SQuests.h"
+#include "sockets/SSocketHTTP.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -22,10 +25,9 @@ bool queued(const CCSlot& popUpClass)
     return SPopUps::getInstance()->hasClass(popUpClass);
 }
 
-// The client keeps no quest list yet, so the player has no quests to be shown.
 bool hasQuests()
 {
-    return false;
+    return SQuests::getInstance()->acQuests()->count() > 0;
 }
 
 // A text given as a JSON object rather than as its text is kept as its text.
@@ -119,10 +121,19 @@ void Banner::doEvent()
     case TOURNAMENT:
         SLobby::getInstance()->showTournament();
         break;
+    case QUESTS:
+        showQuests();
+        break;
     default:
-        // HAPPY_HOUR offers nothing to open; QUESTS has no quest list to open.
+        // HAPPY_HOUR offers nothing to open.
         break;
     }
+}
+
+void Banner::showQuests()
+{
+    if (SSocketHTTP::getInstance()->connectedAndAuth() && !queued(CC::GroupQuests))
+        SQuests::getInstance()->showAll();
 }
 
 // A social layer that has not been started is started instead: its login follows, no invitation.

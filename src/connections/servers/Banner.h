@@ -58,6 +58,7 @@ private:
     bool profileAllows() const;
     bool typeAllows() const;
     void inviteFriends();
+    static void showQuests();
 
     QString _text;
     int _type = 0;

@@ -1,0 +1,9 @@
+import QtQuick
+import Tidewarden
+
+// A day still to come.
+VisitBonusDayPlate {
+    picture: "MCDailyBonusItem"
+    last: false
+    reached: false
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Tidewarden
+
+// The last day, reached.
+VisitBonusDayPlate {
+    picture: "MCDailyBonusItemLastSelected"
+    last: true
+    reached: true
+}
