@@ -16,6 +16,12 @@ Account Account::bot(qint64 userId, const QString& name, qint64 money)
     return account;
 }
 
+void Account::setSocial(const QString& socialId, const QString& name)
+{
+    _socialId = socialId;
+    _name = name;
+}
+
 void Account::settleGame(qint64 chips)
 {
     _money += chips;
@@ -29,5 +35,6 @@ QJsonObject Account::mainPurse() const
 
 QJsonObject Account::record() const
 {
-    return {{"id", _userId}, {"name", _name}, {"avatarUrl", QString()}, {"socialId", QString()}, {"vip", vip()}};
+    const QString socialId = _socialId.isEmpty() ? QString() : SOCIAL_PREFIX + _socialId;
+    return {{"id", _userId}, {"name", _name}, {"avatarUrl", QString()}, {"socialId", socialId}, {"vip", vip()}};
 }

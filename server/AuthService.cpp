@@ -8,6 +8,7 @@
 #include "MissedResults.h"
 #include "Session.h"
 #include "SessionRegistry.h"
+#include "SocialDirectory.h"
 
 #include <QDebug>
 
@@ -16,13 +17,15 @@ namespace {
 // The device param closes the full list: the fifth of a device login, the seventh of a social
 // login on a device.
 constexpr qsizetype DEVICE_LOGIN_PARAMS = 5;
+constexpr qsizetype SOCIAL_LOGIN_PARAMS = 6;
 constexpr qsizetype SOCIAL_DEVICE_LOGIN_PARAMS = 7;
 
 }
 
-AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby, MissedResults& missed,
+AuthService::AuthService(AccountStore& accounts, const SocialDirectory& social, SessionRegistry& sessions, LobbyService& lobby, MissedResults& missed,
                          Dispatcher& dispatcher, const QString& notice)
     : _accounts(accounts)
+    , _social(social)
     , _sessions(sessions)
     , _lobby(lobby)
     , _missed(missed)
@@ -50,6 +53,15 @@ Account* AuthService::accountOf(Connection& from, const QJsonValue& id, const QJ
         refuse(from, id, WRONG_PROTOCOL, "Wrong protocol");
         return nullptr;
     }
+    const QString socialParam = params.size() >= SOCIAL_LOGIN_PARAMS ? params.at(4).toString() : QString();
+    if (socialParam.startsWith(SocialDirectory::NETWORK)) {
+        const QString socialId = socialParam.mid(QString(SocialDirectory::NETWORK).size());
+        if (!_social.admits(socialId, params.at(5).toString())) {
+            refuse(from, id, WRONG_SOCIAL_KEY, "Wrong social key");
+            return nullptr;
+        }
+        return &_accounts.forSocial(socialId, _social.nameOf(socialId), _accounts.startMoney());
+    }
     const QString deviceId = deviceIdOf(params);
     return deviceId.isEmpty() ? &_accounts.createGuest() : &_accounts.forDevice(deviceId);
 }
@@ -72,7 +84,7 @@ void AuthService::signIn(Connection& from, const QJsonValue& id, Account& accoun
     _lobby.describePlace(session, result);
     from.reply(Messages::result(id, result));
     qInfo().noquote() << from.describe() << "auth as" << account.userId()
-                      << (account.deviceId().isEmpty() ? "guest" : "device");
+                      << (!account.socialId().isEmpty() ? "social player" : account.deviceId().isEmpty() ? "guest" : "device");
     _sessions.announceOnline();
     session.send(Messages::push("updateMoney", QJsonArray{account.mainPurse()}));
     _lobby.signedIn(session);

@@ -15,6 +15,8 @@
 #include "QuietRequests.h"
 #include "ServerOptions.h"
 #include "SessionRegistry.h"
+#include "SocialDirectory.h"
+#include "SocialService.h"
 #include "SocketServer.h"
 
 #include <QObject>
@@ -36,6 +38,7 @@ public:
 private:
     const ServerOptions _options;
     AccountStore _accounts;
+    SocialDirectory _social;
     SessionRegistry _sessions;
     Dispatcher _dispatcher;
     GameRegistry _games;
@@ -45,6 +48,7 @@ private:
     GameService _gameService;
     AuthService _auth;
     QuietRequests _quietRequests;
+    SocialService _socialService;
     PingService _pings;
     ContentDir _content;
     PollingEndpoint _polling;

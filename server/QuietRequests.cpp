@@ -9,7 +9,7 @@
 QuietRequests::QuietRequests(Dispatcher& dispatcher)
 {
     for (const char* method :
-         {"updateSocialInfo", "setSubscribeMode", "changeLanguage", "updateSocialFriends", "notificationReceived"})
+         {"updateSocialInfo", "setSubscribeMode", "changeLanguage", "notificationReceived"})
         dispatcher.on(method, [](Connection&, const QJsonObject&) {});
     dispatcher.on("log", &QuietRequests::log);
 }

@@ -48,8 +48,10 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const QCommandLineOption botThinkMs("bot-think-ms", "Think time of a bot before each move.", "ms", "800");
     const QCommandLineOption seed("seed", "Seed of the bots' random source (default: a new one every run).", "number");
     const QCommandLineOption notice("notice", "Notice told to every player who signs in.", "text");
+    const QCommandLineOption social("social", "The social network's players: a script of the client's social stand-in.",
+                                    "file");
     parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs, turnMs, botDelayMs, botThinkMs,
-                       seed, notice});
+                       seed, notice, social});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -100,5 +102,6 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     if (parser.isSet(seed))
         options.seed = quint32(*seedValue);
     options.notice = parser.value(notice);
+    options.socialFile = parser.value(social);
     return options;
 }

@@ -24,6 +24,8 @@ struct ServerOptions
     std::optional<quint32> seed;
     // Told to every player who signs in; none when empty.
     QString notice;
+    // The social network's players (the client's social script); none when empty.
+    QString socialFile;
 
     // The options of these arguments, or nothing with the reason in `error`.
     static std::optional<ServerOptions> parse(const QStringList& arguments, QString& error);

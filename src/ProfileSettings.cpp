@@ -20,6 +20,8 @@ const Option textOptions[] = {
     {"app-url", "The game's page on the social network.", &ProfileSettings::appURL},
     {"help-url", "The game's help page.", &ProfileSettings::helpURL},
     {"push", "Push service of this device: none, now:ID, later:ID:MS or error.", &ProfileSettings::pushMode},
+    {"social", "Social network of this device: none, closed (a player not logged in), open (logged in) or a script file.",
+     &ProfileSettings::social},
 };
 
 QSettings& profileFile()

@@ -16,6 +16,7 @@ struct ProfileSettings
     QString appURL;
     QString helpURL;
     QString pushMode;
+    QString social;
     int windowWidth = 960;
     int windowHeight = 640;
 

@@ -2,7 +2,10 @@
 
 #include "CustomPreloader.h"
 #include "GCMP.h"
-#include "connections/socials/SocUnavailable.h"
+#include "SSocFBMKestrel.h"
+#include "components/invitefriends/GInviteFriends.h"
+#include "components/invitefriends/SFriendsToInvite.h"
+#include "components/popups/SPopUps.h"
 #include "components/shop/SProducts.h"
 #include "components/tops/GroupTops.h"
 #include "connections/servers/Product.h"
@@ -13,6 +16,7 @@
 #include "logs/Guard.h"
 #include "platform/HeapPolicy.h"
 #include "platform/LocalPushService.h"
+#include "platform/LocalSocialSdk.h"
 #include "platform/art/ArtLibrary.h"
 #include "sockets/SSocketHTTP.h"
 
@@ -59,17 +63,21 @@ tidewarden* tidewarden::create(QQmlEngine*, QJSEngine*)
 
 tidewarden::tidewarden()
     : _settings(ProfileSettings::defaults()),
-      _socClass([] { return static_cast<ISoc*>(SocUnavailable::getInstance()); })
+      _socClass([] { return static_cast<ISoc*>(SSocFBMKestrel::getInstance()); })
 {
     HeapPolicy::keepSlack();
     // The GStreamer backend of this Qt cannot create a media player without its extra plugins.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     _pushService = new LocalPushService(_settings.pushMode, this);
+    LocalSocialSdk::getInstance()->setScript(LocalSocialSdk::Script::fromSetting(_settings.social));
     _preloader = new CustomPreloader(this);
     setOptionalMember(QStringLiteral("buy"), [this](const QVariantList& arguments) {
         buy(arguments.value(0).toInt());
         return QVariant();
+    });
+    setOptionalMember(QStringLiteral("showInviteFriend"), [this](const QVariantList& arguments) {
+        return QVariant(showInviteFriend(arguments.value(2).toString()));
     });
     setOptionalMember(QStringLiteral("lobbyBg"), [this](const QVariantList&) { return QVariant::fromValue<QObject*>(lobbyBg()); });
     setOptionalMember(QStringLiteral("mcLogo"), [this](const QVariantList&) { return QVariant::fromValue<QObject*>(mcLogo()); });
@@ -81,6 +89,7 @@ void tidewarden::configure(const ProfileSettings& settings)
     _settings = settings;
     delete _pushService;
     _pushService = new LocalPushService(_settings.pushMode, this);
+    LocalSocialSdk::getInstance()->setScript(LocalSocialSdk::Script::fromSetting(_settings.social));
 }
 
 QString tidewarden::staticPath(const QString& path) const
@@ -120,6 +129,19 @@ MovieClip* tidewarden::mcMenuBg() const
 bool tidewarden::isEnabledTopId(qint64 id) const
 {
     return id == FRIENDS_TOP_ID || id > 0;
+}
+
+bool tidewarden::showInviteFriend(const QString& selectedId)
+{
+    SFriendsToInvite* friends = SFriendsToInvite::gi();
+    friends->setText(QString());
+    friends->applyFilter();
+    if (friends->ac()->count() > 0) {
+        auto* popUp = new GInviteFriends();
+        popUp->setSelectedId(selectedId);
+        SPopUps::getInstance()->push(popUp);
+    }
+    return true;
 }
 
 void tidewarden::buy(int productId)

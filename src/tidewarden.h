@@ -84,6 +84,9 @@ public:
 
     // Hooks.
     Q_INVOKABLE bool isEnabledTopId(qint64 id) const;
+    // Opens the invite pop-up with every invitable friend shown, when there is one; message and
+    // title are the adapter's, not the pop-up's.
+    bool showInviteFriend(const QString& selectedId);
     // Products priced in chips are bought from the server; the store's real-money flow is not built.
     void buy(int productId);
 

@@ -42,6 +42,8 @@ public:
     static inline CCSlot check;
     static inline CCSlot GroupTournamentFinished;
     static inline CCSlot GroupTournamentWin;
+    static inline CCSlot GInviteFriends;
+    static inline CCSlot GPopUpLoginToFB;
 
     static inline QList<Smile> acSmiles;
 

@@ -7,6 +7,8 @@
 #include "components/GroupConnection.h"
 #include "components/tops/GroupTops.h"
 #include "connections/servers/SBanners.h"
+#include "connections/servers/SFriends.h"
+#include "connections/servers/SPromos.h"
 #include "crosspromo/GroupCrossPromo.h"
 #include "game/GroupGame.h"
 #include "global/LocalStore.h"
@@ -24,6 +26,7 @@
 #include "userinfo/UserInfoGorm.h"
 #include "logs/Guard.h"
 #include "logs/SLogs.h"
+#include "sockets/Requests.h"
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
 
@@ -76,14 +79,17 @@ void GroupMain::callUpServices()
     SGame::getInstance();
     STournament::getInstance();
     SBanners::getInstance();
+    SFriends::getInstance();
+    SPromos::getInstance();
     SLogs::getInstance();
 }
 
 void GroupMain::registerStartUpListeners()
 {
     ISoc* soc = SSocials::getInstance();
-    connect(soc, &ISoc::socEvent, this, [this](const QString& type) {
+    connect(soc, &ISoc::socEvent, this, [this](const SocEvent& event) {
         guarded("GroupMain.onSocEvent", [&] {
+            const QString& type = event.type;
             if (type == SocEvent::LOGIN)
                 onSocLogin();
             else if (type == SocEvent::UPDATE_THIS_USER_INFO)
@@ -156,11 +162,7 @@ void GroupMain::connectionStep()
 
 void GroupMain::loginFB()
 {
-    ISoc* soc = SSocials::getInstance();
-    if (soc->state() < SocState::INITIALIZING)
-        soc->init(tidewarden::getInstance()->parameters());
-    else if (soc->state() >= SocState::INITIALIZED && soc->state() < SocState::LOGGED)
-        soc->login();
+    SSocials::loginFB();
 }
 
 void GroupMain::onSocLogin()
@@ -192,8 +194,5 @@ void GroupMain::onAuth(const SocketEvent& event)
 
 void GroupMain::sendSocialFriends()
 {
-    QJsonArray friends;
-    for (const QString& id : SSocials::getInstance()->arAppUsersFriends())
-        friends.append(id);
-    SSocketHTTP::getInstance()->call(QStringLiteral("updateSocialFriends"), friends);
+    Requests::updateSocialFriends(SSocials::getInstance()->arAppUsersFriends());
 }

@@ -2,6 +2,8 @@
 
 #include "ISoc.h"
 #include "components/CC.h"
+#include "components/invitefriends/GInviteFriends.h"
+#include "components/invitefriends/GPopUpLoginToFB.h"
 #include "components/Filters.h"
 #include "components/lobby/GroupLobbyBg.h"
 #include "components/lobby/GroupLobbyMenu.h"
@@ -46,6 +48,8 @@ void GroupLobby::InitCC()
     CC::GroupPopUpSmall.setClass<GroupPopUpSmall>();
     CC::GroupPopUp.setClass<GroupPopUp>();
     CC::GroupUserInfo.setClass<GroupUserInfo>();
+    CC::GInviteFriends.setClass<GInviteFriends>();
+    CC::GPopUpLoginToFB.setClass<GPopUpLoginToFB>();
     putPicture(CC::MCIconVIP, QStringLiteral("MCIconVIP"));
     putPicture(CC::McIconError, QStringLiteral("McIconError"));
     putPicture(CC::MCIconMoney, QStringLiteral("MCIconMoney"));

@@ -133,16 +133,7 @@ void Banner::doEvent()
     }
 }
 
-// A social layer that has not been started is started instead: its login follows, no invitation.
 void Banner::inviteFriends()
 {
-    ISoc* soc = SSocials::getInstance();
-    if (soc->state() < SocState::INITIALIZING) {
-        soc->init(tidewarden::getInstance()->parameters());
-        return;
-    }
-    const SLocals* locals = SLocals::getInstance();
-    const QString title = SLocals::replacePlaceholders(locals->text(QStringLiteral("socialInviteFriendsTitle")),
-                                                       {{QStringLiteral("_gameName"), tidewarden::getInstance()->gameName()}});
-    soc->showInviteFriend(title, locals->text(QStringLiteral("socialInviteFriendsText")), QStringLiteral("all"));
+    SSocials::inviteFriends(QStringLiteral("all"));
 }

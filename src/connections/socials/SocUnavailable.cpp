@@ -11,11 +11,6 @@ SocUnavailable* SocUnavailable::getInstance()
     return instance;
 }
 
-int SocUnavailable::state() const
-{
-    return SocState::WAIT;
-}
-
 void SocUnavailable::abandonLogin()
 {
     QMetaObject::invokeMethod(this, &SocUnavailable::loginAbandoned, Qt::QueuedConnection);
