@@ -112,7 +112,10 @@ bool SSocFBMKestrel::updateFriends()
     if (state() < SocState::LOGGED)
         return false;
     const quint64 update = ++_friendsUpdate;
+    const QList<QObject*> previous = _arInvitableFriendsUserInfo->items();
     _arInvitableFriendsUserInfo->clear();
+    // The records go with the list that named them; whoever kept one sees it leave.
+    qDeleteAll(previous);
     _arFriends.clear();
     _arNotAppUsersFriends.clear();
     _arAppUsersFriends.clear();

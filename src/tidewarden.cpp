@@ -135,6 +135,8 @@ bool tidewarden::showInviteFriend(const QString& selectedId)
 {
     SFriendsToInvite* friends = SFriendsToInvite::gi();
     friends->setText(QString());
+    // The friends as the social layer lists them now, not as when the pop-up was last open.
+    friends->update();
     friends->applyFilter();
     if (friends->ac()->count() > 0) {
         auto* popUp = new GInviteFriends();

@@ -7,7 +7,7 @@ PopUpView {
     id: root
 
     implicitWidth: 460
-    implicitHeight: 470
+    implicitHeight: 490
 
     Keys.onReturnPressed: controller.invite()
     Keys.onEnterPressed: controller.invite()
@@ -46,10 +46,28 @@ PopUpView {
         CheckBoxSkin {
             id: checkBox
             objectName: "checkBox"
+            x: 6
+            width: implicitIndicatorWidth
             y: textInput.height + 10
-            text: SLocals.texts.popUpInviteFriendsSelectAll
             checked: root.controller ? root.controller.selectAll : true
             onToggled: root.controller.setSelectAll(checked)
+        }
+        Text {
+            id: labelSelectAll
+            x: checkBox.x + checkBox.width + 10
+            anchors.verticalCenter: checkBox.verticalCenter
+            text: SLocals.texts.popUpInviteFriendsSelectAll
+            textFormat: Text.PlainText
+            color: "#FFFFFF"
+            font.pixelSize: 17
+            font.bold: true
+            style: Text.Outline
+            styleColor: "#0B3F63"
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.controller.setSelectAll(!root.controller.selectAll)
+            }
         }
         Rectangle {
             id: listPanel

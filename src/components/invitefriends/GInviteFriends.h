@@ -18,7 +18,7 @@ class GInviteFriends : public PopUp
     Q_PROPERTY(bool selectAll READ selectAll NOTIFY selectAllChanged)
 public:
     static constexpr double DESIGN_WIDTH = 460;
-    static constexpr double DESIGN_HEIGHT = 470;
+    static constexpr double DESIGN_HEIGHT = 490;
     static constexpr int HINT_COLOR = 0x6E93AA;
     static constexpr int TYPED_COLOR = 0x526C00;
     static constexpr double FLASH_FROM = 1.3;
