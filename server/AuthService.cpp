@@ -54,7 +54,7 @@ Account* AuthService::accountOf(Connection& from, const QJsonValue& id, const QJ
         return nullptr;
     }
     const QString socialParam = params.size() >= SOCIAL_LOGIN_PARAMS ? params.at(4).toString() : QString();
-    if (socialParam.startsWith(SocialDirectory::NETWORK)) {
+    if (_social.knowsTheNetwork() && socialParam.startsWith(SocialDirectory::NETWORK)) {
         const QString socialId = socialParam.mid(QString(SocialDirectory::NETWORK).size());
         if (!_social.admits(socialId, params.at(5).toString())) {
             refuse(from, id, WRONG_SOCIAL_KEY, "Wrong social key");

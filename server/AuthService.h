@@ -16,7 +16,7 @@ class SocialDirectory;
 
 // "auth": a single param that is a token this server issued signs that player in again; the
 // full list signs in the social player it names ("FB" and the social id, then the network's key,
-// which must prove that login, else 300), or the player of the device it names ("MD" and the
+// which must prove that login, else 300) when the server knows the social network, or the player of the device it names ("MD" and the
 // device id, last), or a new guest without either. The third param of the full list must be our protocol version. A signed-in
 // player gets the answer, which says where it is (hall, table, game), then the count of players
 // on line, its purse, the halls, the results of games that ended while it was off line, and the

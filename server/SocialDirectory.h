@@ -15,6 +15,9 @@ public:
 
     SocialDirectory(AccountStore& accounts, const QString& scriptFile);
 
+    // Without a script the server knows no social network and signs social players in by their
+    // device, or as guests.
+    bool knowsTheNetwork() const { return !_tokens.isEmpty(); }
     // Whether this key proves the login of that social id.
     bool admits(const QString& socialId, const QString& key) const;
     QString nameOf(const QString& socialId) const { return _names.value(socialId); }
