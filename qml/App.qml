@@ -4,7 +4,7 @@ import Tidewarden
 Window {
     id: window
     visible: true
-    title: Tidewarden.gameName
+    title: TidewardenProfile.gameName
     color: "#68C8E5"
 
     ApplicationSkin {

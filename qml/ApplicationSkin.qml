@@ -17,7 +17,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#" + Tidewarden.backgroundColor.toString(16).padStart(6, "0")
+        color: "#" + TidewardenProfile.backgroundColor.toString(16).padStart(6, "0")
         opacity: skin.backgroundAlpha
     }
     Item {

@@ -60,9 +60,18 @@ Item {
         color: "#FFE89A"
         style: Text.Outline
         styleColor: "#0B2A40"
-        font.pixelSize: 14
+        font.pixelSize: 15
         font.bold: true
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 10
+
+        Rectangle {
+            z: -1
+            anchors.centerIn: parent
+            width: parent.contentWidth + 16
+            height: parent.contentHeight + 4
+            radius: height / 2
+            color: "#B30B3F63"
+        }
     }
 }

@@ -15,52 +15,49 @@ Item {
 
     Rectangle {
         id: myCanvas
-        anchors.fill: parent
-        color: "#990A3550"
+        // Dims the whole window, not only the design area, as the pop-ups' cover does.
+        x: -width / 2 + layer.width / 2
+        y: -height / 2 + layer.height / 2
+        width: layer.width * 4
+        height: layer.height * 4
+        color: "#730A2A45"
     }
     MouseArea {
-        anchors.fill: parent
+        anchors.fill: myCanvas
+        hoverEnabled: true
         onClicked: layer.controller.tap()
     }
-    Rectangle {
+    PopUpBackdrop {
+        id: panel
         anchors.centerIn: parent
-        width: 380
-        height: 190
-        radius: 18
-        color: "#0E5E8A"
-        border.color: "#9FE3FF"
-        border.width: 3
+        width: 400
+        height: 226
+        title: SLocals.texts.labelConnectionLost
 
         Text {
-            x: 0
-            y: 22
+            id: labelReconnection
+            y: 78
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             color: "white"
-            font.pixelSize: 22
+            style: Text.Raised
+            styleColor: "#0B3F63"
+            font.pixelSize: 20
             font.bold: true
-            text: SLocals.texts.labelConnectionLost
-        }
-        Text {
-            id: labelReconnection
-            y: 62
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
-            color: "#CDEFFF"
-            font.pixelSize: 16
             visible: !layer.enabled
             text: SLocals.texts.labelReconnection
         }
         Text {
             id: labelDots
-            y: 52
+            y: 64
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            color: "#CDEFFF"
-            font.pixelSize: 30
+            color: "#FFE89A"
+            style: Text.Outline
+            styleColor: "#0B2A40"
+            font.pixelSize: 38
             font.bold: true
             visible: layer.enabled
             text: layer.controller ? layer.controller.labelDots : ""
@@ -68,7 +65,7 @@ Item {
         BlueReconnectionSkin {
             id: button
             x: (parent.width - width) / 2
-            y: 112
+            y: parent.height - height - 26
             text: SLocals.texts.buttonReconnection
             onClicked: layer.controller.tap()
         }

@@ -108,6 +108,18 @@ PopUpView {
             font.bold: true
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 14
+
+            // A dark plate keeps the sum readable on the bright rays behind it.
+            Rectangle {
+                z: -1
+                anchors.centerIn: parent
+                width: parent.contentWidth + 26
+                height: parent.contentHeight + 6
+                radius: height / 2
+                color: "#B30B3F63"
+                border.color: "#66B3E5FC"
+                border.width: 1
+            }
         }
     }
 

@@ -27,7 +27,11 @@ LobbyService::LobbyService(GameRegistry& games, Bots& bots, Dispatcher& dispatch
     handle(dispatcher, "createTable", &LobbyService::createTable);
     handle(dispatcher, "joinTable", &LobbyService::joinTable);
     handle(dispatcher, "leaveTable", &LobbyService::leaveTable);
+    handle(dispatcher, "notificationReceived", &LobbyService::notificationReceived);
     connect(&sessions, &SessionRegistry::playerWentOffline, this, &LobbyService::wentOffline);
+    connect(&games, &GameRegistry::started, this, [this](Game* game) {
+        connect(game, &Game::ended, this, [this](Game* over) { rememberBackFromGame(*over); });
+    });
 }
 
 void LobbyService::describePlace(const Session& player, QJsonObject& result) const
@@ -128,6 +132,23 @@ void LobbyService::leaveTable(Session& player, const QJsonValue& id, const QJson
     answer(player, id, true);
     if (table)
         closeTable(*_hallOf.value(&player), *table);
+}
+
+// The players' clients left their tables when the game began; once the player has seen the
+// result, the hall's tables are told again, as the client keeps its list until the next push.
+void LobbyService::rememberBackFromGame(const Game& game)
+{
+    for (const Account* player : game.players())
+        _backFromGame.insert(player->userId());
+}
+
+// Params: [notification id]. Not answered.
+void LobbyService::notificationReceived(Session& player, const QJsonValue&, const QJsonArray&)
+{
+    if (!_backFromGame.remove(player.account().userId()) || _games.gameOf(player.account()))
+        return;
+    if (const Hall* hall = _hallOf.value(&player))
+        hall->tellTables(player);
 }
 
 void LobbyService::wentOffline(Session* player)

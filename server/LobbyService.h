@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -63,6 +64,8 @@ private:
     void createTable(Session& player, const QJsonValue& id, const QJsonArray& params);
     void joinTable(Session& player, const QJsonValue& id, const QJsonArray& params);
     void leaveTable(Session& player, const QJsonValue& id, const QJsonArray& params);
+    void notificationReceived(Session& player, const QJsonValue& id, const QJsonArray& params);
+    void rememberBackFromGame(const Game& game);
     void wentOffline(Session* player);
 
     std::optional<Refusal> refusalToPlay(const Account& player, const Hall& hall) const;
@@ -82,4 +85,5 @@ private:
     Bots& _bots;
     std::vector<std::unique_ptr<Hall>> _halls;
     QHash<const Session*, Hall*> _hallOf;
+    QSet<qint64> _backFromGame;
 };

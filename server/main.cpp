@@ -1,6 +1,7 @@
 #include "GameServer.h"
 #include "ServerOptions.h"
 
+#include <QDir>
 #include <QCoreApplication>
 #include <QDebug>
 #include <cstdio>
@@ -20,7 +21,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tidewarden-server: %s\n", qPrintable(error));
         return 1;
     }
-    qInfo().noquote() << "content" << options->contentDir;
+    qInfo().noquote() << "serving static content from" << QDir(options->contentDir).absolutePath();
     std::printf("ports %u %u\n", unsigned(server.tcpPort()), unsigned(server.httpPort()));
     std::fflush(stdout);
     return app.exec();

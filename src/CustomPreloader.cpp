@@ -3,6 +3,7 @@
 #include "game/GroupMain.h"
 #include "global/Observable.h"
 #include "platform/Tweens.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
 #include <cmath>
@@ -35,8 +36,7 @@ void CustomPreloader::reportDownloadProgress(qint64 loaded, qint64 total)
         return;
     }
     Tweens::killTweensOf(this);
-    Tweens::to(this, this, "progress", total > 0 ? double(loaded) / double(total) : 1.0, TWEEN_MS, 0,
-               QEasingCurve::OutQuad, [this] { completeWhenReady(); });
+    Tweens::to(this, this, "progress", total > 0 ? double(loaded) / double(total) : 1.0, TWEEN_MS);
 }
 
 void CustomPreloader::reportInitProgress()
@@ -50,13 +50,15 @@ void CustomPreloader::setProgress(double value)
     setObservable(this, _progress, value, &CustomPreloader::progressChanged);
 }
 
+// The progress screen completes with the application's creation: the tween to 100 % is for the
+// eye and holds back neither the connection nor the lobby.
 void CustomPreloader::applicationInitialized()
 {
     _initialized = true;
     if (!_artCreated)
         createArt();
-    if (_progress < 1 && !Tweens::hasTweens(this))
-        reportDownloadProgress(1, 1);
+    Tweens::killTweensOf(this);
+    setProgress(1);
     completeWhenReady();
 }
 
@@ -68,14 +70,15 @@ void CustomPreloader::updateShown()
 
 void CustomPreloader::completeWhenReady()
 {
-    if (_done || !_initialized || _progress < 1)
+    if (_done || !_initialized)
         return;
     _done = true;
     emit doneChanged();
     updateShown();
-    tidewarden* profile = tidewarden::getInstance();
-    profile->parameters().insert(QStringLiteral("preloaderDone"), true);
+    QVariantMap& parameters = TidewardenProfile::getInstance()->parameters();
+    parameters.insert(QStringLiteral("preloaderDone"), true);
     emit completed();
-    if (profile->parameters().value(QStringLiteral("localeDone")).toBool() && profile->groupMain())
-        profile->groupMain()->connectionStep();
+    GroupMain* main = tidewarden::getInstance()->groupMain();
+    if (parameters.value(QStringLiteral("localeDone")).toBool() && main)
+        main->connectionStep();
 }

@@ -8,6 +8,7 @@
 #include "platform/art/MovieClip.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSoundsGame.h"
+#include "sockets/Requests.h"
 
 #include <QJsonArray>
 #include <cmath>
@@ -89,5 +90,5 @@ void GCannon::cancelShot()
 
 void GCannon::sendShot()
 {
-    SSocketHTTP::getInstance()->call(QStringLiteral("fire"), QJsonArray{_shotIndex});
+    Requests::fire(_shotIndex);
 }

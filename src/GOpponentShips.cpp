@@ -19,9 +19,10 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/MovieClip.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
 #include "sounds/SSoundsGame.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 #include <QMouseEvent>
 #include <cmath>
@@ -49,7 +50,7 @@ QPointF GOpponentShips::boardPoint(const ColumnRow& cell)
 
 GOpponentShips::GOpponentShips(QQuickItem* parent)
     : QQuickItem(parent),
-      _touchDevice(tidewarden::getInstance()->hasMember(QStringLiteral("isMobile")) && tidewarden::getInstance()->isMobile()),
+      _touchDevice(TidewardenProfile::getInstance()->isMobile()),
       _gShips(new QQuickItem()),
       _gTargetCells(new QQuickItem()),
       _gCursor(new GCusror())
@@ -147,12 +148,12 @@ void GOpponentShips::registerListeners()
         return;
     _listening = true;
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) { restore(event); });
-    socket->addListener(QStringLiteral("startGame"), this, [this](const SocketEvent&) { reset(); });
-    socket->addListener(QStringLiteral("fire"), this, [this](const SocketEvent& event) { onFire(event); });
-    socket->addListener(QStringLiteral("showShips"), this, [this](const SocketEvent& event) { onShowShips(event); });
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) { restore(event); });
+    socket->addListener(ServerMethods::startGame, this, [this](const SocketEvent&) { reset(); });
+    socket->addListener(ServerMethods::fire, this, [this](const SocketEvent& event) { onFire(event); });
+    socket->addListener(ServerMethods::showShips, this, [this](const SocketEvent& event) { onShowShips(event); });
     // The game is over: a shot still on its way is not sent into it.
-    socket->addListener(QStringLiteral("gameResult"), this, [this](const SocketEvent&) {
+    socket->addListener(ServerMethods::gameResult, this, [this](const SocketEvent&) {
         if (_gCannon)
             _gCannon->cancelShot();
     });

@@ -13,8 +13,10 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
 #include "sounds/SSoundsGame.h"
+#include "sockets/Requests.h"
 
 #include <algorithm>
 
@@ -66,20 +68,20 @@ void GShips::registerListeners()
         return;
     _listening = true;
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) { restore(event); });
-    socket->addListener(QStringLiteral("startGame"), this, [this](const SocketEvent& event) {
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) { restore(event); });
+    socket->addListener(ServerMethods::startGame, this, [this](const SocketEvent& event) {
         if (!event.hasError())
             park();
     });
-    socket->addListener(QStringLiteral("deployShips"), this, [this](const SocketEvent& event) {
+    socket->addListener(ServerMethods::deployShips, this, [this](const SocketEvent& event) {
         if (event.hasError())
             return;
         setIsOnBoard(false);
         setIsOutside(false);
     });
-    socket->addListener(QStringLiteral("opponentFire"), this, [this](const SocketEvent& event) { onOpponentFire(event); });
+    socket->addListener(ServerMethods::opponentFire, this, [this](const SocketEvent& event) { onOpponentFire(event); });
     // The game is over: what is still on its way lands now, so that nothing lands on the next game.
-    socket->addListener(QStringLiteral("gameResult"), this, [this](const SocketEvent&) { drawPendingShotsNow(); });
+    socket->addListener(ServerMethods::gameResult, this, [this](const SocketEvent&) { drawPendingShotsNow(); });
 }
 
 QList<GShip*> GShips::ships() const
@@ -226,13 +228,13 @@ void GShips::deploy()
         return;
     Cells& cells = ownCells();
     cells.clearShips();
-    QJsonArray fleet;
+    QList<ShipTriple> fleet;
     for (const GShip* ship : ships()) {
         cells.addShip(ship->column(), ship->row(), ship->size(), ship->vertical());
-        fleet << ship->size() << Cells::getCellIndex(ship->column(), ship->row()) << (ship->vertical() ? 1 : 0);
+        fleet.append({ship->size(), ship->column(), ship->row(), ship->vertical()});
     }
     game->setDeployFinished(true);
-    SSocketHTTP::getInstance()->call(QStringLiteral("deployShips"), fleet);
+    Requests::deployShips(fleet);
 }
 
 void GShips::stopDragShips()

@@ -3,10 +3,10 @@
 #include "GShip.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/MovieClip.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 GShotHit::GShotHit(QQuickItem* parent)
-    : QQuickItem(parent), _holds(tidewarden::getInstance()->hasMember(QStringLiteral("isMobile")))
+    : QQuickItem(parent), _holds(TidewardenProfile::getInstance()->isMobile())
 {
     _mcShotHit = ArtLibrary::getInstance()->create(QStringLiteral("MCShotHit"), this);
     if (_mcShotHit) {

@@ -3,7 +3,7 @@
 #include "SocState.h"
 #include "global/ObjectListModel.h"
 #include "platform/LocalSocialSdk.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "userinfo/UserInfoGorm.h"
 
 #include <QJsonArray>
@@ -191,9 +191,9 @@ QString SSocFBMKestrel::recipientsFor(const QString& uid) const
 
 bool SSocFBMKestrel::showInviteFriend(const QString& message, const QString& title, const QString& uid, bool skipCustomDialog)
 {
-    tidewarden* profile = tidewarden::getInstance();
-    if (!skipCustomDialog && profile->hasMember(QStringLiteral("showInviteFriend")))
-        return profile->callMember(QStringLiteral("showInviteFriend"), {message, title, uid}).toBool();
+    const auto& hook = TidewardenProfile::getInstance()->hooks().showInviteFriend;
+    if (!skipCustomDialog && hook)
+        return hook(message, title, uid);
     _sdk->requestDialog(message.left(MAX_DIALOG_TEXT), title.left(MAX_DIALOG_TEXT), QString(), INVITE_FILTER, recipientsFor(uid));
     return true;
 }

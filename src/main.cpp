@@ -1,3 +1,4 @@
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
 #include <QGuiApplication>
@@ -7,8 +8,7 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("tidewarden"));
     QGuiApplication::setOrganizationName(QStringLiteral("tidewarden"));
-    tidewarden* profile = tidewarden::getInstance();
-    profile->configure(ProfileSettings::fromArguments(QGuiApplication::arguments()));
-    profile->start();
+    TidewardenProfile::getInstance()->configure(ProfileSettings::fromArguments(QGuiApplication::arguments()));
+    tidewarden::getInstance()->start();
     return QGuiApplication::exec();
 }

@@ -1,8 +1,7 @@
 #include "tidewarden.h"
 
+#include "TidewardenProfile.h"
 #include "CustomPreloader.h"
-#include "GCMP.h"
-#include "SSocFBMKestrel.h"
 #include "components/invitefriends/GInviteFriends.h"
 #include "components/invitefriends/SFriendsToInvite.h"
 #include "components/popups/SPopUps.h"
@@ -15,39 +14,18 @@
 #include "global/SGlobal.h"
 #include "logs/Guard.h"
 #include "platform/HeapPolicy.h"
-#include "platform/LocalPushService.h"
-#include "platform/LocalSocialSdk.h"
 #include "platform/art/ArtLibrary.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
+#include "sockets/Requests.h"
 
 #include <QGuiApplication>
 #include <QJSEngine>
-#include <QLocale>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QSet>
-
-namespace {
-// Members that every profile defines; framework code reads them without asking.
-const QSet<QString>& requiredMembers()
-{
-    static const QSet<QString> names{
-        QStringLiteral("isMobile"), QStringLiteral("isFacebook"), QStringLiteral("gameName"),
-        QStringLiteral("deviceId"), QStringLiteral("CSoc"), QStringLiteral("host"), QStringLiteral("port"),
-        QStringLiteral("httpURL"), QStringLiteral("GCMSenderId"), QStringLiteral("localsURL"),
-        QStringLiteral("lobbyMusicURL"), QStringLiteral("appURL"), QStringLiteral("helpURL"),
-        QStringLiteral("postIconWinGame"), QStringLiteral("postIconWinTournament"),
-        QStringLiteral("postIconTournamentFinished"), QStringLiteral("postIconBecomeLeader"),
-        QStringLiteral("getPhotoUrl"), QStringLiteral("popUpSmallX"), QStringLiteral("popUpSmallY"),
-        QStringLiteral("popUpSmall2X"), QStringLiteral("popUpSmall2Y"), QStringLiteral("getProductPrice"),
-        QStringLiteral("isEnabledTopId"), QStringLiteral("groupMain"), QStringLiteral("parameters")};
-    return names;
-}
-
-constexpr qint64 FRIENDS_TOP_ID = -2147483647LL - 1;
-}
 
 tidewarden* tidewarden::getInstance()
 {
@@ -62,73 +40,15 @@ tidewarden* tidewarden::create(QQmlEngine*, QJSEngine*)
 }
 
 tidewarden::tidewarden()
-    : _settings(ProfileSettings::defaults()),
-      _socClass([] { return static_cast<ISoc*>(SSocFBMKestrel::getInstance()); })
 {
     HeapPolicy::keepSlack();
     // The GStreamer backend of this Qt cannot create a media player without its extra plugins.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    _pushService = new LocalPushService(_settings.pushMode, this);
-    LocalSocialSdk::getInstance()->setScript(LocalSocialSdk::Script::fromSetting(_settings.social));
     _preloader = new CustomPreloader(this);
-    setOptionalMember(QStringLiteral("buy"), [this](const QVariantList& arguments) {
-        buy(arguments.value(0).toInt());
-        return QVariant();
-    });
-    setOptionalMember(QStringLiteral("showInviteFriend"), [this](const QVariantList& arguments) {
-        return QVariant(showInviteFriend(arguments.value(2).toString()));
-    });
-    setOptionalMember(QStringLiteral("lobbyBg"), [this](const QVariantList&) { return QVariant::fromValue<QObject*>(lobbyBg()); });
-    setOptionalMember(QStringLiteral("mcLogo"), [this](const QVariantList&) { return QVariant::fromValue<QObject*>(mcLogo()); });
-    setOptionalMember(QStringLiteral("mcMenuBg"), [this](const QVariantList&) { return QVariant::fromValue<QObject*>(mcMenuBg()); });
-}
-
-void tidewarden::configure(const ProfileSettings& settings)
-{
-    _settings = settings;
-    delete _pushService;
-    _pushService = new LocalPushService(_settings.pushMode, this);
-    LocalSocialSdk::getInstance()->setScript(LocalSocialSdk::Script::fromSetting(_settings.social));
-}
-
-QString tidewarden::staticPath(const QString& path) const
-{
-    QString base = _settings.staticURL;
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base + path;
-}
-
-QString tidewarden::deviceId() const
-{
-    return GCMP::gcmDeviceID;
-}
-
-QString tidewarden::getPhotoUrl(qint64 uid) const
-{
-    return staticPath(uid % 2 != 0 ? QStringLiteral("/tidewarden/assets/pictures/guest_1.png")
-                                   : QStringLiteral("/tidewarden/assets/pictures/guest_2.png"));
-}
-
-MovieClip* tidewarden::lobbyBg() const
-{
-    return ArtLibrary::getInstance()->create(QStringLiteral("MCLobbyBgTW"));
-}
-
-MovieClip* tidewarden::mcLogo() const
-{
-    return ArtLibrary::getInstance()->create(QStringLiteral("MCLogoVorn"));
-}
-
-MovieClip* tidewarden::mcMenuBg() const
-{
-    return ArtLibrary::getInstance()->create(QStringLiteral("MCLobbyMenuBgTW"));
-}
-
-bool tidewarden::isEnabledTopId(qint64 id) const
-{
-    return id == FRIENDS_TOP_ID || id > 0;
+    TidewardenProfile::getInstance()->hooks().buy.set([this](int productId) { buy(productId); });
+    TidewardenProfile::getInstance()->hooks().showInviteFriend.set(
+        [this](const QString&, const QString&, const QString& selectedId) { return showInviteFriend(selectedId); });
 }
 
 bool tidewarden::showInviteFriend(const QString& selectedId)
@@ -150,56 +70,22 @@ void tidewarden::buy(int productId)
 {
     const Product* product = SProducts::getInstance()->getProductById(productId);
     if (product && product->currency() == Product::CURRENCY_CHIPS)
-        SSocketHTTP::getInstance()->call(QStringLiteral("buy"), QJsonArray{productId});
-}
-
-bool tidewarden::hasMember(const QString& name) const
-{
-    return requiredMembers().contains(name) || _optionalMembers.contains(name);
-}
-
-QVariant tidewarden::callMember(const QString& name, const QVariantList& arguments)
-{
-    const auto found = _optionalMembers.constFind(name);
-    return found == _optionalMembers.constEnd() ? QVariant() : found.value()(arguments);
-}
-
-void tidewarden::setOptionalMember(const QString& name, Hook hook)
-{
-    _optionalMembers.insert(name, std::move(hook));
-}
-
-void tidewarden::removeOptionalMember(const QString& name)
-{
-    _optionalMembers.remove(name);
+        Requests::buy(productId);
 }
 
 QSizeF tidewarden::screenSize() const
 {
     if (_window)
         return _window->size();
-    return QSizeF(_settings.windowWidth, _settings.windowHeight);
-}
-
-QString tidewarden::deviceLanguage() const
-{
-    return _deviceLanguage.isEmpty() ? QLocale::system().name().left(2) : _deviceLanguage;
-}
-
-void tidewarden::setExplicitSize(const QSizeF& size)
-{
-    if (_window)
-        _window->resize(size.toSize());
-}
-
-void tidewarden::clearExplicitSize()
-{
-    if (_window && _window->screen())
-        _window->resize(_window->screen()->size());
+    const ProfileSettings& settings = TidewardenProfile::getInstance()->settings();
+    return QSizeF(settings.windowWidth, settings.windowHeight);
 }
 
 void tidewarden::start()
 {
+    // Libraries' stray debug lines (the media back end lists its codecs) stay off the console;
+    // QT_LOGGING_RULES still turns them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     preinitialize();
     buildScreens();
     createWindow();
@@ -213,13 +99,15 @@ void tidewarden::start()
 
 void tidewarden::updateParams()
 {
-    _parameters.insert(QStringLiteral("screen"), QRectF(QPointF(0, 0), screenSize()));
-    _parameters.insert(QStringLiteral("stage"), QVariant::fromValue<QObject*>(_window.data()));
+    QVariantMap& parameters = TidewardenProfile::getInstance()->parameters();
+    parameters.insert(QStringLiteral("screen"), QRectF(QPointF(0, 0), screenSize()));
+    parameters.insert(QStringLiteral("stage"), QVariant::fromValue<QObject*>(_window.data()));
 }
 
 void tidewarden::preinitialize()
 {
-    _parameters.insert(QStringLiteral("appid"), _settings.socialAppId);
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
+    profile->parameters().insert(QStringLiteral("appid"), profile->settings().socialAppId);
     updateParams();
 }
 
@@ -256,7 +144,8 @@ void tidewarden::createWindow()
     // Swapped on the render thread; the screens are built on this one.
     connect(_window, &QQuickWindow::frameSwapped, this, &tidewarden::onFirstFrame,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    _window->resize(_settings.windowWidth, _settings.windowHeight);
+    const ProfileSettings& settings = TidewardenProfile::getInstance()->settings();
+    _window->resize(settings.windowWidth, settings.windowHeight);
     SGlobal::getInstance()->setStage(_window);
     SGlobal::getInstance()->setScreenSize(_window->size());
     connect(_window, &QWindow::widthChanged, this, [] { SGlobal::getInstance()->setScreenSize(getInstance()->screenSize()); });
@@ -302,13 +191,14 @@ void tidewarden::initialize()
     global->setServerVersion(QStringLiteral("2016.02.16"));
     if (_groupMain)
         _groupMain->groupTops()->setY(513);
-    SSocketHTTP::getInstance()->addListener(QStringLiteral("auth"), this, [this](const SocketEvent&) { onAuth(); });
+    SSocketHTTP::getInstance()->addListener(ServerMethods::auth, this, [this](const SocketEvent&) { onAuth(); });
 }
 
 void tidewarden::onAuth()
 {
-    if (isFacebook() && isMobile())
-        SSocketHTTP::getInstance()->call(QStringLiteral("setSubscribeMode"), QJsonArray{1});
+    const TidewardenProfile* profile = TidewardenProfile::getInstance();
+    if (profile->isFacebook() && profile->isMobile())
+        Requests::setSubscribeMode(true);
 }
 
 void tidewarden::creationComplete()

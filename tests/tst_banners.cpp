@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/art/ArtLibrary.h"
 #include "promos/GroupBanner.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
@@ -58,9 +59,14 @@ SPopUps* popUps()
     return SPopUps::getInstance();
 }
 
-tidewarden* profile()
+TidewardenProfile* profile()
 {
-    return tidewarden::getInstance();
+    return TidewardenProfile::getInstance();
+}
+
+ProfileHooks& hooks()
+{
+    return profile()->hooks();
 }
 
 QString jsonText(const QJsonValue& value)
@@ -135,13 +141,16 @@ private:
             QCOMPARE(STournament::getInstance()->enabled(), enabled);
     }
 
-    void addHook(const QString& name, QVariant answer = {})
+    void addHook(ProfileHook<void()>& hook)
     {
-        profile()->setOptionalMember(name, [this, name, answer](const QVariantList& arguments) {
-            QStringList called{name};
-            for (const QVariant& argument : arguments)
-                called << argument.toString();
-            _hooksCalled << called.join(' ');
+        hook.set([this, name = QString::fromLatin1(hook.name())] { _hooksCalled << name; });
+    }
+
+    void addRequiredBannerHook(bool answer)
+    {
+        ProfileHook<bool(int)>& hook = hooks().isRequiredBanner;
+        hook.set([this, name = QString::fromLatin1(hook.name()), answer](int type) {
+            _hooksCalled << name + QLatin1Char(' ') + QString::number(type);
             return answer;
         });
     }
@@ -242,7 +251,7 @@ private slots:
         StartableSocialNetwork* social = _social;
         profile()->setSocClass([social] { return static_cast<ISoc*>(social); });
         _wire.start();
-        profile()->preinitialize();
+        tidewarden::getInstance()->preinitialize();
         QVERIFY(!profile()->parameters().isEmpty());
         SProducts::getInstance();
         SBanners::getInstance();
@@ -271,8 +280,9 @@ private slots:
 
     void cleanup()
     {
-        for (const char* hook : {"isRequiredBanner", "showLottery", "showSingleGame"})
-            profile()->removeOptionalMember(QString::fromLatin1(hook));
+        hooks().isRequiredBanner.clear();
+        hooks().showLottery.clear();
+        hooks().showSingleGame.clear();
     }
 
     // Runs first: no event has asked for a banner yet in this run.
@@ -541,7 +551,7 @@ private slots:
     // The profile's hook vetoes a banner by its type, asked only for a banner of the event.
     void theProfileHookVetoesByType()
     {
-        addHook(QStringLiteral("isRequiredBanner"), false);
+        addRequiredBannerHook(false);
         Banner lottery;
         lottery.setType(Banner::LOTTERY);
         lottery.setEventType(Banner::EVENT_GAME_OVER);
@@ -549,7 +559,7 @@ private slots:
         QCOMPARE(_hooksCalled, QStringList());
         QCOMPARE(lottery.isRequired(Banner::EVENT_GAME_OVER), false);
         QCOMPARE(_hooksCalled, QStringList{"isRequiredBanner 2"});
-        addHook(QStringLiteral("isRequiredBanner"), true);
+        addRequiredBannerHook(true);
         QCOMPARE(lottery.isRequired(Banner::EVENT_GAME_OVER), true);
     }
 
@@ -597,7 +607,7 @@ private slots:
         locals->setText(QStringLiteral("socialInviteFriendsTitle"), QStringLiteral("Play _gameName with me, _gameName!"));
         locals->setText(QStringLiteral("socialInviteFriendsText"), QStringLiteral("Join the fleet"));
         if (!hook.isEmpty())
-            addHook(hook);
+            addHook(*hooks().menuEntry(hook));
         _social->setState(socialState);
         setTournament(tournamentId, true);
         Banner record;
@@ -703,7 +713,7 @@ private slots:
     // A click runs the banner selected at the moment of the click, then tells the host.
     void aClickRunsTheBannerSelectedThen()
     {
-        addHook(QStringLiteral("showLottery"));
+        addHook(hooks().showLottery);
         std::unique_ptr<GroupBanner> view = createView();
         QVERIFY(view);
         putOnStage(view.get());
@@ -723,7 +733,7 @@ private slots:
 
     void aClickWithNoBannerRunsNothing()
     {
-        addHook(QStringLiteral("showLottery"));
+        addHook(hooks().showLottery);
         std::unique_ptr<GroupBanner> view = createView();
         QVERIFY(view);
         putOnStage(view.get());

@@ -44,6 +44,16 @@ private:
 
     bool waitSeen(int count) { return QTest::qWaitFor([&] { return _seen.size() >= count; }, 3000); }
 
+    // Everything the server sent before this has been read once its marker push is dispatched.
+    void syncWithServer()
+    {
+        bool marked = false;
+        QObject owner;
+        socket()->addListener(QStringLiteral("testSync"), &owner, [&marked](const SocketEvent&) { marked = true; });
+        _server->push(QStringLiteral("testSync"), QJsonArray{});
+        QVERIFY(QTest::qWaitFor([&] { return marked; }, 3000));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -123,12 +133,9 @@ private slots:
         QFETCH(QList<QByteArray>, arrivals);
         QFETCH(QStringList, expected);
         listen(QStringLiteral("ping"));
-        for (const QByteArray& arrival : arrivals) {
-            _server->sendRaw(arrival);
-            QTest::qWait(40);
-        }
-        QVERIFY(waitSeen(int(expected.size())));
-        QTest::qWait(20);
+        // Each arrival handed to the receive path as the socket would, so that the cuts are exact.
+        for (const QByteArray& arrival : arrivals)
+            socket()->receiveArrival(arrival);
         QCOMPARE(_seen, expected);
     }
 
@@ -138,7 +145,6 @@ private slots:
         QSignalSpy logged(SLogs::getInstance(), &SLogs::logged);
         _server->sendRaw(frame("{not json") + frame(R"({"method":"ping","params":1})"));
         QVERIFY(QTest::qWaitFor([&] { return !socket()->connected(); }, 3000));
-        QTest::qWait(30);
         QVERIFY(_seen.isEmpty());
         bool found = false;
         for (const auto& line : logged)
@@ -155,6 +161,41 @@ private slots:
         QVERIFY(_seen.isEmpty());
     }
 
+    // However well its beginning reads, a message past the bound closes the connection.
+    void messageOverTheBoundWithAValidBeginningClosesTheConnection()
+    {
+        listen(QStringLiteral("ping"));
+        QSignalSpy logged(SLogs::getInstance(), &SLogs::logged);
+        const QByteArray head = R"({"method":"ping","params":1})";
+        const QByteArray huge = head + QByteArray(SSocketHTTP::MAX_MESSAGE_BYTES, ' ');
+        _server->sendRaw(frame(huge) + frame(R"({"method":"ping","params":2})"));
+        QVERIFY(QTest::qWaitFor([&] { return !socket()->connected(); }, 10000));
+        QVERIFY(_seen.isEmpty());
+        QVERIFY(!logged.isEmpty());
+        QCOMPARE(logged.first().at(0).toInt(), int(LogLevel::ERROR));
+        QVERIFY(logged.first().at(1).toString().startsWith(QStringLiteral("SSocketHTTP.parseString, Error JSON: ") + head));
+    }
+
+    // Log lines are never answered; at the debug level every ping sends one. However many pass,
+    // the registry of open requests stays within its bound.
+    void unansweredRequestsDoNotPileUp()
+    {
+        SLogs::getInstance()->setLevel(int(LogLevel::DEBUG));
+        const QJsonObject ping{{"method", "ping"}, {"params", QJsonArray{}}};
+        for (int i = 0; i < 100000; ++i)
+            socket()->handleMessage(ping);
+        SLogs::getInstance()->setLevel(int(LogLevel::INFO));
+        QVERIFY(Call::openCount() <= Call::MAX_OPEN);
+        QVERIFY(Call::openCount() >= Call::MAX_OPEN / 2);
+        // A request made now is still answered.
+        listen(QStringLiteral("fire"));
+        socket()->call(QStringLiteral("fire"), QJsonArray{5});
+        QVERIFY(_server->waitForMethod(QStringLiteral("fire"), 20000));
+        _server->answer(_server->receivedMessages(QStringLiteral("fire")).last().value("id").toInt(), 1);
+        QVERIFY(waitSeen(1));
+        QCOMPARE(_seen, QStringList{"fire:[1]"});
+    }
+
     void answersFindTheirRequest()
     {
         listen(QStringLiteral("fire"));
@@ -165,8 +206,7 @@ private slots:
         const int id = request.value("id").toInt();
         _server->sendRaw(frame("{\"id\":" + QByteArray::number(id) + ",\"result\":null}")
                          + frame("{\"id\":" + QByteArray::number(id) + ",\"result\":2}"));
-        QVERIFY(waitSeen(1));
-        QTest::qWait(40);
+        syncWithServer();
         QCOMPARE(_seen, QStringList{"fire:[null]"});
         QVERIFY(!Call::getByName(QString::number(id)));
     }

@@ -279,6 +279,11 @@ private:
         QVERIFY(!_client.resultPopUp());
         QCOMPARE(STables::getInstance()->state(), STables::NO);
         QCOMPARE(SHalls::getInstance()->hallId(), SHalls::getInstance()->hallAt(0)->id());
+        // The server tells the hall's tables again, so the rooms offer a new table at once.
+        QVERIFY2(_client.waitFor([] {
+                     return STables::getInstance()->acTables()->allRows().contains(QVariant(STables::CREATE));
+                 }),
+                 "the rooms pop-up offering to create a table");
     }
 
     // Each board of one player agrees with the other player's board of the same fleet: a hit

@@ -21,7 +21,7 @@
 #include "platform/art/SoundAsset.h"
 #include "promos/GroupBanner.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -81,11 +81,14 @@ struct Side
     int points = 0;
     bool vip = false;
     int elo = 0;
+    // Sent instead of `money` when set: what a faulty server might send.
+    QJsonValue moneySent = QJsonValue::Undefined;
 
     QJsonObject record() const
     {
         return {{"id", id}, {"name", name}, {"avatarUrl", "http://pictures/" + name}, {"socialId", ""}, {"status", status},
-                {"money", money}, {"points", points}, {"vip", vip}, {"elo", elo}};
+                {"money", moneySent.isUndefined() ? QJsonValue(money) : moneySent}, {"points", points}, {"vip", vip},
+                {"elo", elo}};
     }
 };
 
@@ -109,9 +112,9 @@ SGame* game()
     return SGame::getInstance();
 }
 
-tidewarden* profile()
+TidewardenProfile* profile()
 {
-    return tidewarden::getInstance();
+    return TidewardenProfile::getInstance();
 }
 
 SocUnavailable* social()
@@ -228,11 +231,13 @@ private:
                                                                       {"text", "[\"An offer\"]"}}});
     }
 
-    void addHook(const QString& name, const std::function<QVariant()>& answer = {})
+    template <typename Result>
+    void addHook(ProfileHook<Result()>& hook, std::type_identity_t<std::function<Result()>> answer = {})
     {
-        profile()->setOptionalMember(name, [this, name, answer](const QVariantList&) {
+        hook.set([this, name = QString::fromLatin1(hook.name()), answer] {
             _hooksCalled << name;
-            return answer ? answer() : QVariant();
+            if constexpr (!std::is_void_v<Result>)
+                return answer ? answer() : Result();
         });
     }
 
@@ -308,8 +313,9 @@ private slots:
 
     void cleanup()
     {
-        for (const char* hook : {"popUpBeforeGameResult", "quillan", "showLottery"})
-            profile()->removeOptionalMember(QString::fromLatin1(hook));
+        profile()->hooks().popUpBeforeGameResult.clear();
+        profile()->hooks().quillan.clear();
+        profile()->hooks().showLottery.clear();
     }
 
     void theOutcome_data()
@@ -456,6 +462,26 @@ private slots:
         GroupGameResult* result = openResult(own(DREW, money), rival(DREW, -money));
         QVERIFY(result);
         QCOMPARE(result->moneyText(), line);
+    }
+
+    void aMoneyThatIsNoNumberShowsAsZero_data()
+    {
+        QTest::addColumn<QJsonValue>("money");
+        QTest::newRow("text") << QJsonValue(QStringLiteral("lots"));
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null);
+        QTest::newRow("object") << QJsonValue(QJsonObject{{"chips", 5}});
+        QTest::newRow("text of not-a-number") << QJsonValue(QStringLiteral("nan"));
+        QTest::newRow("text of an infinity") << QJsonValue(QStringLiteral("-Infinity"));
+    }
+
+    void aMoneyThatIsNoNumberShowsAsZero()
+    {
+        QFETCH(QJsonValue, money);
+        Side self = own(DREW);
+        self.moneySent = money;
+        GroupGameResult* result = openResult(self, rival(DREW));
+        QVERIFY(result);
+        QCOMPARE(result->moneyText(), QStringLiteral("0 фишек"));
     }
 
     // Only a sunk own fleet tells why a game was lost; any other loss gets the plain line.
@@ -673,7 +699,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, queued);
         QFETCH(QStringList, hooks);
-        addHook(QStringLiteral("showLottery"));
+        addHook(profile()->hooks().showLottery);
         setTournament(type == Banner::TOURNAMENT ? 31 : 0);
         if (type != 0)
             selectBanner(type);
@@ -877,7 +903,7 @@ private slots:
         QFETCH(bool, inGame);
         QFETCH(bool, currentGame);
         QFETCH(QStringList, queued);
-        addHook(QStringLiteral("popUpBeforeGameResult"), [] { return QVariant::fromValue<QObject*>(new GroupPopUp()); });
+        addHook(profile()->hooks().popUpBeforeGameResult, [] { return static_cast<QObject*>(new GroupPopUp()); });
         if (!inGame)
             SGlobal::getInstance()->setState(SGlobal::LOBBY);
         pushResult(own(WON), rival(LOST), currentGame ? GAME_ID : GAME_ID + 1);
@@ -887,7 +913,7 @@ private slots:
     void theScoreGoesToTheHostPage()
     {
         HostPage page;
-        addHook(QStringLiteral("quillan"), [&page] { return QVariant::fromValue<QObject*>(&page); });
+        addHook(profile()->hooks().quillan, [&page] { return static_cast<QObject*>(&page); });
         pushResult(own(LOST, -100, 17), rival(WON, 100, 20));
         QCOMPARE(page.scoreBoard->submitted, QList<int>{17});
     }

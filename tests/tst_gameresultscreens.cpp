@@ -13,6 +13,7 @@
 #include "platform/AnimationDriver.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
 #include <QJsonArray>
@@ -134,9 +135,9 @@ private slots:
         settings.pushMode = QStringLiteral("none");
         settings.windowWidth = 960;
         settings.windowHeight = 640;
-        profile()->configure(settings);
+        TidewardenProfile::getInstance()->configure(settings);
         _server.onRequest(QStringLiteral("testSync"), [](const QJsonObject&) { return QJsonValue(true); });
-        profile()->setDeviceLanguage(QStringLiteral("en"));
+        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
         profile()->start();
         QVERIFY(profile()->window());
         QVERIFY(PopUpLayer::current());

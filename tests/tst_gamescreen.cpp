@@ -23,6 +23,7 @@
 #include "platform/art/SoundAsset.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSounds.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
@@ -909,7 +910,7 @@ private slots:
             methods << request.section(' ', 0, 0);
         QCOMPARE(methods, sentMethods);
         QCOMPARE(_wire.social->openedUrls,
-                 control == "help" ? QStringList{tidewarden::getInstance()->helpURL()} : QStringList());
+                 control == "help" ? QStringList{TidewardenProfile::getInstance()->helpURL()} : QStringList());
         if (popUps == QStringList{"GroupUserInfo"}) {
             auto* profile = qobject_cast<GroupUserInfo*>(SPopUps::getInstance()->queued().constFirst());
             QCOMPARE(profile->userInfo(), control == "own picture" ? SLobby::getInstance()->userInfo()

@@ -12,9 +12,12 @@
 #include "locals/SLocals.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
+#include "tournament/STournament.h"
 
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -342,6 +345,35 @@ private slots:
         QCOMPARE(_wire.sentSince(mark), QStringList{"enterHall [3]"});
     }
 
+    // The rooms pop-up leaves for the alert without its close action: the player keeps the table
+    // created and the tournament entered, and nothing is sent.
+    void anEntryAlertKeepsTheTableAndTheTournament_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("201") << 201;
+        QTest::newRow("209") << 209;
+    }
+
+    void anEntryAlertKeepsTheTableAndTheTournament()
+    {
+        QFETCH(int, code);
+        enterHall(3);
+        STables::getInstance()->setState(STables::CREATED);
+        STournament::getInstance()->setEntered(true);
+        const auto leaveTournament = qScopeGuard([] { STournament::getInstance()->setEntered(false); });
+        SPopUps::getInstance()->push(CC::GroupRooms.create());
+        Clock::get()->advance(0);
+        const int mark = _wire.mark();
+        SSocketHTTP::getInstance()->call(QStringLiteral("enterHall"), QJsonArray{7});
+        _wire.answerError(QStringLiteral("enterHall"), code);
+        Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
+        QCOMPARE(queuedOf(CC::GroupRooms).size(), 0);
+        QCOMPARE(_wire.sentSince(mark), QStringList{"enterHall [7]"});
+        QCOMPARE(STables::getInstance()->state(), int(STables::CREATED));
+        QCOMPARE(halls()->state(), int(SHalls::ENTERED));
+        QCOMPARE(selectedHallId(), 3);
+    }
+
     void cancellingWithTheRoomsQueuedOpensNoSecondOne()
     {
         SSocketHTTP::getInstance()->call(QStringLiteral("enterHall"), QJsonArray{1});
@@ -428,7 +460,7 @@ private slots:
         SSocketHTTP* socket = SSocketHTTP::getInstance();
         ProfileSettings settings = ProfileSettings::defaults();
         settings.httpURL = _wire.server.httpBase() + _wire.server.pollPath();
-        tidewarden::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->configure(settings);
         _wire.server.onRequest(QStringLiteral("auth"), [](const QJsonObject&) {
             return QJsonValue(QJsonObject{{"userId", LobbyWire::PLAYER_UID}, {"authToken", "http-token"}});
         });

@@ -1,30 +1,59 @@
 #include "FakeServer.h"
 #include "global/SGlobal.h"
+#include "logs/SLogs.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 // The HTTP polling transport against the fake server's polling endpoint, with the client's clock
-// stepped by hand: no real waiting for the 3 s and 0.5 s polls.
+// stepped by hand: no real waiting for the 3 s and 0.5 s polls. What the client has posted is read
+// from its own requests in flight, and a reply counts as handled once the client has finished it.
 class TestHttp : public QObject
 {
     Q_OBJECT
 
 private:
     FakeServer* _server = nullptr;
-    int _answerAuth = 0;
+    QObject* _owner = nullptr;
+    QStringList _seen;
+    int _repliesHandled = 0;
 
     SSocketHTTP* socket() { return SSocketHTTP::getInstance(); }
+    QNetworkAccessManager* network() { return socket()->findChild<QNetworkAccessManager*>(); }
     QList<HttpRequest> posts() { return _server->httpRequestsTo(QStringLiteral("/tw/vorn")); }
     bool waitForPosts(int count) { return QTest::qWaitFor([&] { return posts().size() >= count; }, 3000); }
 
-    // Lets replies arrive and the paced events run.
-    void settle()
+    // The posts the client has made and not yet seen answered.
+    int postsInFlight()
     {
-        QTest::qWait(60);
-        Clock::get()->advance(0);
+        int count = 0;
+        for (const QNetworkReply* reply : network()->findChildren<QNetworkReply*>())
+            count += reply->isFinished() ? 0 : 1;
+        return count;
+    }
+
+    // Waits until the client has handled every reply it waits for and run the paced events, and
+    // the requests these events sent have been answered in turn.
+    bool settle()
+    {
+        for (int round = 0; round < 10; ++round) {
+            if (!QTest::qWaitFor([&] { return postsInFlight() == 0; }, 5000))
+                return false;
+            Clock::get()->advance(0);
+            if (postsInFlight() == 0)
+                return true;
+        }
+        return false;
+    }
+
+    void listen(const QString& method)
+    {
+        socket()->addListener(method, _owner, [this](const SocketEvent& e) { _seen << e.type; });
     }
 
     void startWithToken(const QString& token)
@@ -34,8 +63,18 @@ private:
         });
         socket()->connectAndAuth(QString(), QStringLiteral("127.0.0.1"), 0);
         QVERIFY(waitForPosts(1));
-        settle();
-        QVERIFY(QTest::qWaitFor([&] { return socket()->connectedAndAuth(); }, 3000));
+        QVERIFY(settle());
+        QVERIFY(socket()->connectedAndAuth());
+    }
+
+    QStringList methodsPostedSince(int mark)
+    {
+        QStringList methods;
+        const QList<HttpRequest> all = posts();
+        for (int i = mark; i < all.size(); ++i)
+            methods << QJsonDocument::fromJson(all.at(i).body).object().value("method").toString();
+        std::sort(methods.begin(), methods.end());
+        return methods;
     }
 
 private slots:
@@ -53,8 +92,12 @@ private slots:
         _server = new FakeServer(this);
         ProfileSettings settings = ProfileSettings::defaults();
         settings.httpURL = _server->httpBase() + QStringLiteral("/tw/vorn");
-        tidewarden::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->configure(settings);
         socket()->resetToken();
+        SLogs::getInstance()->setLevel(int(LogLevel::INFO));
+        _seen.clear();
+        delete _owner;
+        _owner = new QObject(this);
     }
 
     void portZeroAuthenticatesOverHttp()
@@ -70,11 +113,11 @@ private slots:
         QVERIFY(!first.query.hasQueryItem(QStringLiteral("token")));
         QCOMPARE(QJsonDocument::fromJson(first.body).object().value("method").toString(), QStringLiteral("auth"));
 
+        QVERIFY(settle());
         Clock::get()->advance(SSocketHTTP::POLL_MS);
-        QTest::qWait(80);
-        QCOMPARE(posts().size(), 1);
-        socket()->call(QStringLiteral("enterHall"), QJsonArray{1});
-        QTest::qWait(80);
+        QCOMPARE(postsInFlight(), 0);
+        QVERIFY(!socket()->call(QStringLiteral("enterHall"), QJsonArray{1}));
+        QCOMPARE(postsInFlight(), 0);
         QCOMPARE(posts().size(), 1);
     }
 
@@ -88,12 +131,11 @@ private slots:
         const HttpRequest poll = posts().last();
         QVERIFY(poll.body.isEmpty());
         QCOMPARE(poll.query.queryItemValue(QStringLiteral("token"), QUrl::FullyEncoded), QStringLiteral("a%20b%2Bc%2Fd-._~"));
-        settle();
+        QVERIFY(settle());
         // An empty reply brings no early poll; the 3 s timer brings the next one.
         const int afterEarly = int(posts().size());
         Clock::get()->advance(SSocketHTTP::EARLY_POLL_MS);
-        QTest::qWait(60);
-        QCOMPARE(int(posts().size()), afterEarly);
+        QCOMPARE(postsInFlight(), 0);
         Clock::get()->advance(SSocketHTTP::POLL_MS);
         QVERIFY(waitForPosts(afterEarly + 1));
     }
@@ -101,21 +143,16 @@ private slots:
     void pushesOfAReplyRunOnLaterTurnsInOrder()
     {
         startWithToken(QStringLiteral("t1"));
-        QStringList seen;
-        QObject owner;
-        for (const char* method : {"first", "second"}) {
-            socket()->addListener(QString::fromLatin1(method), &owner, [&seen](const SocketEvent& e) { seen << e.type; });
-        }
+        listen(QStringLiteral("first"));
+        listen(QStringLiteral("second"));
         _server->push(QStringLiteral("first"), QJsonArray{});
         _server->send(QByteArray());
         _server->push(QStringLiteral("second"), QJsonArray{});
-        const int before = int(posts().size());
         socket()->pingHTTP();
-        QVERIFY(waitForPosts(before + 1));
-        QTest::qWait(80);
-        QVERIFY(seen.isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return postsInFlight() == 0; }, 5000));
+        QVERIFY(_seen.isEmpty());
         Clock::get()->advance(0);
-        QCOMPARE(seen, (QStringList{"first", "second"}));
+        QCOMPARE(_seen, (QStringList{"first", "second"}));
     }
 
     void tempTokenReplacesTheToken()
@@ -123,8 +160,7 @@ private slots:
         startWithToken(QStringLiteral("t1"));
         _server->push(QStringLiteral("setTempAuthToken"), QJsonArray{"t2"});
         socket()->pingHTTP();
-        QTest::qWait(80);
-        settle();
+        QVERIFY(settle());
         QCOMPARE(socket()->token(), QStringLiteral("t2"));
         QVERIFY(socket()->isPollTimerRunning());
     }
@@ -137,6 +173,140 @@ private slots:
         socket()->pingHTTP();
         QVERIFY(QTest::qWaitFor([&] { return !socket()->connectedAndAuth(); }, 5000));
         QVERIFY(!socket()->isPollTimerRunning());
+    }
+
+    // After a close nothing of the closed connection goes on: neither the early poll its last
+    // reply asked for, nor the poll timer, nor a request; the next connection posts again.
+    void nothingIsPostedAfterAClose()
+    {
+        startWithToken(QStringLiteral("t1"));
+        _server->push(QStringLiteral("first"), QJsonArray{});
+        socket()->pingHTTP();
+        QVERIFY(settle());
+        const int mark = int(posts().size());
+        socket()->close();
+        QVERIFY(waitForPosts(mark + 1));
+        QVERIFY(settle());
+        Clock::get()->advance(SSocketHTTP::EARLY_POLL_MS);
+        QCOMPARE(postsInFlight(), 0);
+        Clock::get()->advance(SSocketHTTP::POLL_MS);
+        QCOMPARE(postsInFlight(), 0);
+        QVERIFY(!socket()->call(QStringLiteral("enterHall"), QJsonArray{1}));
+        QCOMPARE(postsInFlight(), 0);
+        socket()->connectAndAuth();
+        QVERIFY(waitForPosts(mark + 2));
+        QCOMPARE(methodsPostedSince(mark), (QStringList{"auth", "log"}));
+    }
+
+    void aReplyOfTheClosedConnectionIsIgnored()
+    {
+        startWithToken(QStringLiteral("t1"));
+        SLogs::getInstance()->setLevel(int(LogLevel::DISABLED));
+        listen(QStringLiteral("stale"));
+        listen(QStringLiteral("fresh"));
+        _server->holdPollReplies(true);
+        socket()->pingHTTP();
+        QVERIFY(_server->waitForHeldPolls(1));
+        socket()->close();
+        _server->push(QStringLiteral("stale"), QJsonArray{});
+        _server->releaseHeldPoll(0);
+        QVERIFY(settle());
+        socket()->connectAndAuth();
+        QVERIFY(_server->waitForHeldPolls(1));
+        _server->push(QStringLiteral("fresh"), QJsonArray{});
+        _server->releaseHeldPoll(0);
+        _server->holdPollReplies(false);
+        QVERIFY(settle());
+        QVERIFY(socket()->connectedAndAuth());
+        QCOMPARE(_seen, QStringList{"fresh"});
+    }
+
+    void invalidJsonInAReplyClosesAndDropsTheRest()
+    {
+        startWithToken(QStringLiteral("t1"));
+        QSignalSpy logged(SLogs::getInstance(), &SLogs::logged);
+        listen(QStringLiteral("before"));
+        listen(QStringLiteral("after"));
+        _server->push(QStringLiteral("before"), QJsonArray{});
+        _server->send("{not json");
+        _server->push(QStringLiteral("after"), QJsonArray{});
+        socket()->pingHTTP();
+        QVERIFY(settle());
+        QVERIFY(!socket()->connectedAndAuth());
+        QCOMPARE(_seen, QStringList{"before"});
+        QVERIFY(!logged.isEmpty());
+        QCOMPARE(logged.first().at(1).toString(), QStringLiteral("SSocketHTTP.parseString, Error JSON: {not json"));
+        // No early poll follows a broken reply.
+        Clock::get()->advance(SSocketHTTP::EARLY_POLL_MS);
+        QCOMPARE(postsInFlight(), 0);
+    }
+
+    void incorrectAuthTokenOverHttpSignsInAfresh()
+    {
+        startWithToken(QStringLiteral("t1"));
+        listen(QStringLiteral("after"));
+        _server->send(R"({"id":1,"error":{"code":1,"message":"IncorrectAuthToken"}})");
+        _server->push(QStringLiteral("after"), QJsonArray{});
+        socket()->pingHTTP();
+        QVERIFY(settle());
+        QVERIFY(socket()->token().isEmpty());
+        QCOMPARE(_seen, QStringList{"after"});
+        const int mark = int(posts().size());
+        Clock::get()->advance(SSocketHTTP::INCORRECT_TOKEN_RECONNECT_MS);
+        QVERIFY(waitForPosts(mark + 1));
+        const HttpRequest auth = posts().at(mark);
+        QVERIFY(!auth.query.hasQueryItem(QStringLiteral("token")));
+        const QJsonObject request = QJsonDocument::fromJson(auth.body).object();
+        QCOMPARE(request.value("method").toString(), QStringLiteral("auth"));
+        QCOMPARE(request.value("params").toArray().size(), 4);
+    }
+
+    void aReplyOfOnlySeparatorsStillBringsAPoll()
+    {
+        startWithToken(QStringLiteral("t1"));
+        Clock::get()->advance(SSocketHTTP::EARLY_POLL_MS);
+        QVERIFY(settle());
+        _server->send(QByteArray());
+        _server->send(QByteArray());
+        socket()->pingHTTP();
+        QVERIFY(settle());
+        QVERIFY(_seen.isEmpty());
+        const int mark = int(posts().size());
+        Clock::get()->advance(SSocketHTTP::EARLY_POLL_MS);
+        QCOMPARE(postsInFlight(), 1);
+        QVERIFY(waitForPosts(mark + 1));
+        QVERIFY(posts().last().body.isEmpty());
+    }
+
+    void repliesOutOfOrderDispatchInTheOrderTheyComplete()
+    {
+        startWithToken(QStringLiteral("t1"));
+        listen(QStringLiteral("first"));
+        listen(QStringLiteral("second"));
+        _server->holdPollReplies(true);
+        socket()->pingHTTP();
+        QVERIFY(_server->waitForHeldPolls(1));
+        socket()->pingHTTP();
+        QVERIFY(_server->waitForHeldPolls(2));
+        _server->push(QStringLiteral("second"), QJsonArray{});
+        _server->releaseHeldPoll(1);
+        QVERIFY(QTest::qWaitFor([&] { return postsInFlight() == 1; }, 5000));
+        _server->push(QStringLiteral("first"), QJsonArray{});
+        _server->releaseHeldPoll(0);
+        _server->holdPollReplies(false);
+        QVERIFY(settle());
+        QCOMPARE(_seen, (QStringList{"second", "first"}));
+    }
+
+    void aReplyPastTheBoundClosesTheConnection()
+    {
+        startWithToken(QStringLiteral("t1"));
+        listen(QStringLiteral("huge"));
+        _server->push(QStringLiteral("huge"), QString(SSocketHTTP::MAX_MESSAGE_BYTES, QLatin1Char('x')));
+        socket()->pingHTTP();
+        QVERIFY(settle());
+        QVERIFY(!socket()->connectedAndAuth());
+        QVERIFY(_seen.isEmpty());
     }
 };
 

@@ -16,6 +16,7 @@
 #include "locals/SLocals.h"
 #include "platform/LocalSocialSdk.h"
 #include "platform/art/ArtLibrary.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -83,7 +84,7 @@ private:
     GInviteFriends* openInvite()
     {
         popUps()->removeAll();
-        tidewarden::getInstance()->callMember("showInviteFriend", {"m", "t", "all"});
+        TidewardenProfile::getInstance()->hooks().showInviteFriend("m", "t", "all");
         auto* popUp = qobject_cast<GInviteFriends*>(popUps()->selectedItem());
         if (!popUp)
             QTest::qWaitFor([&] { return (popUp = qobject_cast<GInviteFriends*>(popUps()->selectedItem())) != nullptr; }, 2000);
@@ -104,7 +105,9 @@ private slots:
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         GroupLobby::InitCC();
-        tidewarden* profile = tidewarden::getInstance();
+        // The application object gives the profile this game's hooks.
+        tidewarden::getInstance();
+        TidewardenProfile* profile = TidewardenProfile::getInstance();
         profile->parameters().insert("CUserInfo", QVariant::fromValue(&UserInfoGorm::staticMetaObject));
         profile->parameters().insert("userInfo", QVariant::fromValue<QObject*>(SLobby::getInstance()->userInfo()));
         sdk()->setScript(network());
@@ -161,7 +164,7 @@ private slots:
         }());
         QVERIFY(SSocials::getInstance()->updateFriends());
         QTRY_COMPARE(SSocials::getInstance()->arInvitableFriendsUserInfo()->count(), 0);
-        QVERIFY(tidewarden::getInstance()->callMember("showInviteFriend", {"m", "t", "all"}).toBool());
+        QVERIFY(TidewardenProfile::getInstance()->hooks().showInviteFriend("m", "t", "all"));
         QCOMPARE(popUps()->length(), 0);
         sdk()->setScript(network());
         QVERIFY(friendsLoaded());

@@ -24,6 +24,7 @@
 #include "popupsSmall/SPopUpsSmall2.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSounds.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
@@ -140,13 +141,12 @@ private:
 
     void setProfileHooks(int count)
     {
-        const QStringList hooks{GroupLobbyMenu::SHOW_SINGLE_GAME, GroupLobbyMenu::SHOW_SPECIAL_OFFERS,
-                                GroupLobbyMenu::SHOW_LOTTERY, GroupLobbyMenu::SHOW_TRAINING};
+        const QList<ProfileHook<void()>*> hooks = TidewardenProfile::getInstance()->hooks().menuEntries();
         for (int i = 0; i < hooks.size(); ++i) {
             if (i < count)
-                tidewarden::getInstance()->setOptionalMember(hooks.at(i), [](const QVariantList&) { return QVariant(); });
+                hooks.at(i)->set([] {});
             else
-                tidewarden::getInstance()->removeOptionalMember(hooks.at(i));
+                hooks.at(i)->clear();
         }
     }
 
@@ -191,6 +191,8 @@ private slots:
         QTest::newRow("GroupPopUpSmall") << "GroupPopUpSmall" << "GroupPopUpSmall";
         QTest::newRow("GroupPopUp") << "GroupPopUp" << "GroupPopUp";
         QTest::newRow("GroupUserInfo") << "GroupUserInfo" << "GroupUserInfo";
+        QTest::newRow("GInviteFriends") << "GInviteFriends" << "GInviteFriends";
+        QTest::newRow("GPopUpLoginToFB") << "GPopUpLoginToFB" << "GPopUpLoginToFB";
         for (const char* picture : {"MCIconVIP", "McIconError", "MCIconMoney", "MCChipIcon", "MCVipBigger", "MCQuestNew",
                                     "MCQuestEnd", "check"})
             QTest::newRow(picture) << picture << picture;
@@ -205,7 +207,7 @@ private slots:
                                 "GroupGiftPurchased", "GroupGiftReceived", "GroupDuelRefuse", "GroupDuelRequest",
                                 "GroupUserInfo", "GroupQuests", "MCChipIcon", "MCVipBigger", "GroupBecomeLeader",
                                 "GroupNotLeader", "MCQuestNew", "MCQuestEnd", "check", "GroupTournamentFinished",
-                                "GroupTournamentWin"};
+                                "GroupTournamentWin", "GInviteFriends", "GPopUpLoginToFB"};
         QCOMPARE(names.size(), CC::allSlots().size());
         CCSlot* registered = CC::allSlots().at(names.indexOf(slot));
         QVERIFY(*registered);
@@ -238,7 +240,7 @@ private slots:
 
     void theLobbyMusicFollowsTheGlobalState()
     {
-        const QString url = tidewarden::getInstance()->lobbyMusicURL();
+        const QString url = TidewardenProfile::getInstance()->lobbyMusicURL();
         SSounds* sounds = SSounds::getInstance();
         SGlobal::getInstance()->setState(SGlobal::LOBBY);
         QVERIFY(sounds->activePlayer());
@@ -392,7 +394,7 @@ private slots:
     {
         _wire.social->openedUrls.clear();
         _lobby->clickHelp();
-        QCOMPARE(_wire.social->openedUrls, QStringList{tidewarden::getInstance()->helpURL()});
+        QCOMPARE(_wire.social->openedUrls, QStringList{TidewardenProfile::getInstance()->helpURL()});
     }
 
     void theMenuSizing_data()
@@ -445,12 +447,10 @@ private slots:
     {
         auto menu = create<GroupLobbyMenu>("GroupLobbyMenuBase {}");
         QStringList called;
-        tidewarden::getInstance()->setOptionalMember(GroupLobbyMenu::SHOW_LOTTERY, [&called](const QVariantList&) {
-            called << GroupLobbyMenu::SHOW_LOTTERY;
-            return QVariant();
-        });
-        menu->clickHook(GroupLobbyMenu::SHOW_LOTTERY);
-        tidewarden::getInstance()->removeOptionalMember(GroupLobbyMenu::SHOW_LOTTERY);
+        ProfileHook<void()>& showLottery = TidewardenProfile::getInstance()->hooks().showLottery;
+        showLottery.set([&called] { called << QStringLiteral("showLottery"); });
+        menu->clickHook(QStringLiteral("showLottery"));
+        showLottery.clear();
         QCOMPARE(called, QStringList{"showLottery"});
 
         menu->clickThisUserInfo();
@@ -507,18 +507,16 @@ private slots:
         QFETCH(bool, mcLogo);
         QFETCH(QString, backdrop);
         QFETCH(QString, logo);
-        tidewarden* profile = tidewarden::getInstance();
-        const auto lobbyBgHook = [profile](const QVariantList&) { return QVariant::fromValue<QObject*>(profile->lobbyBg()); };
-        const auto mcLogoHook = [profile](const QVariantList&) { return QVariant::fromValue<QObject*>(profile->mcLogo()); };
+        ProfileHooks& hooks = TidewardenProfile::getInstance()->hooks();
+        const ProfileHooks profileHooks = hooks;
         if (!lobbyBg)
-            profile->removeOptionalMember(QStringLiteral("lobbyBg"));
+            hooks.lobbyBg.clear();
         if (!mcLogo)
-            profile->removeOptionalMember(QStringLiteral("mcLogo"));
+            hooks.mcLogo.clear();
         auto group = create<GroupLobbyBg>("GroupLobbyBgBase { width: 730; height: 537 }");
         QCOMPARE(group->backdrop()->className(), QStringLiteral("MCLobbyBg"));
         addToStage(group.get());
-        profile->setOptionalMember(QStringLiteral("lobbyBg"), lobbyBgHook);
-        profile->setOptionalMember(QStringLiteral("mcLogo"), mcLogoHook);
+        hooks = profileHooks;
         QCOMPARE(group->childItems().size(), 1);
         QCOMPARE(group->backdrop()->className(), backdrop);
         QCOMPARE(group->backdrop()->objectName(), GroupLobbyBg::BACKDROP_NAME);
@@ -544,12 +542,12 @@ private slots:
     {
         QFETCH(bool, mcMenuBg);
         QFETCH(QString, backdrop);
-        tidewarden* profile = tidewarden::getInstance();
+        ProfileHooks& hooks = TidewardenProfile::getInstance()->hooks();
+        const ProfileHooks profileHooks = hooks;
         if (!mcMenuBg)
-            profile->removeOptionalMember(QStringLiteral("mcMenuBg"));
+            hooks.mcMenuBg.clear();
         auto group = create<GLobbyMenuBg>("GLobbyMenuBgBase { width: 200; height: 300 }");
-        profile->setOptionalMember(QStringLiteral("mcMenuBg"),
-                                   [profile](const QVariantList&) { return QVariant::fromValue<QObject*>(profile->mcMenuBg()); });
+        hooks = profileHooks;
         QCOMPARE(group->childItems().size(), 1);
         QCOMPARE(group->backdrop()->className(), backdrop);
         QCOMPARE(group->backdrop()->size(), QSizeF(200, 300));

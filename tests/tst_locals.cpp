@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -22,6 +23,21 @@ namespace {
 
 const QString LIST_PATH = QStringLiteral("/tidewarden/assets/locale/locals.xml");
 const QString CONTENT_DIR = QStringLiteral("/tidewarden/assets/locale/");
+
+// What is left of a text to translate: placeholders, addresses and the names that stay as they are
+// in every language removed.
+QString wordsToTranslate(QString text)
+{
+    static const QRegularExpression untranslated(
+        QStringLiteral(R"(https?://\S+|_\w+|\b(VIP|ELO|Facebook|Google Play|App Store)\b)"));
+    return text.remove(untranslated);
+}
+
+bool hasLatinWord(const QString& text)
+{
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+    return latinWord.match(text).hasMatch();
+}
 
 SLocals* locals()
 {
@@ -567,7 +583,7 @@ private slots:
         QCOMPARE(locals()->suffix(QStringLiteral("chip"), 5), QStringLiteral("chips"));
 
         QVERIFY(choose(QStringLiteral("ru_RU")));
-        for (const auto& [key, text] : LocalsDefaults::texts())
+        for (const auto& [key, text] : readLocaleFile(QFINDTESTDATA("../content/tidewarden/assets/locale/ru_RU.xml")))
             QCOMPARE(locals()->text(key), text);
     }
 
@@ -578,7 +594,7 @@ private slots:
         QCOMPARE(russian.size(), LocalsDefaults::texts().size());
         for (const auto& [key, text] : russian) {
             QVERIFY2(locals()->isKey(key), qPrintable(key));
-            QCOMPARE(text, defaultText(key));
+            QCOMPARE(placeholdersOf(text), placeholdersOf(defaultText(key)));
         }
         QSet<QString> translated;
         for (const auto& [key, text] : english) {
@@ -805,6 +821,28 @@ private slots:
             {{"_bet", "20"}, {"_betChips", dictionary->suffix("chip", 20)}, {"_winPoints", "3"},
              {"_points", dictionary->suffix("point", 3)}, {"_prize", "41"}, {"_prizeChips", dictionary->suffix("chip", 41)}});
         QCOMPARE(text, QStringLiteral("Let's continue single game. New game win points is 3 очка, bet is 20 фишек and prize is 41 фишка"));
+    }
+    void theRussianDictionaryTranslatesEveryText()
+    {
+        const auto toMap = [](const QList<QPair<QString, QString>>& texts) {
+            QMap<QString, QString> byKey;
+            for (const auto& [key, text] : texts)
+                byKey.insert(key, text);
+            return byKey;
+        };
+        const QMap<QString, QString> english = toMap(readLocaleFile(QFINDTESTDATA("../content/tidewarden/assets/locale/en_US.xml")));
+        const QMap<QString, QString> russian = toMap(readLocaleFile(QFINDTESTDATA("../content/tidewarden/assets/locale/ru_RU.xml")));
+        QVERIFY(!english.isEmpty());
+        QStringList untranslated;
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const bool toTranslate = hasLatinWord(wordsToTranslate(it.value()));
+            if (!russian.contains(it.key()) || (toTranslate && russian.value(it.key()) == it.value()))
+                untranslated << it.key();
+        }
+        for (auto it = russian.cbegin(); it != russian.cend(); ++it)
+            if (hasLatinWord(wordsToTranslate(it.value())))
+                untranslated << it.key();
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char(' '))));
     }
 };
 

@@ -65,6 +65,40 @@ private slots:
         QCOMPARE(levelsSent().mid(before, sent.size()), sent);
     }
 
+    // The level as the server may spell it: a whole number as text or as a real sets it; anything
+    // else leaves the level as it was and is reported.
+    void levelIsReadFromTextAndReals_data()
+    {
+        QTest::addColumn<QByteArray>("param");
+        QTest::addColumn<int>("level");
+        QTest::newRow("text") << QByteArray(R"("4")") << 4;
+        QTest::newRow("real") << QByteArray("4.0") << 4;
+        QTest::newRow("text of a real") << QByteArray(R"(" 2.0 ")") << 2;
+        QTest::newRow("word") << QByteArray(R"("debug")") << -1;
+        QTest::newRow("fraction") << QByteArray("2.5") << -1;
+        QTest::newRow("null") << QByteArray("null") << -1;
+        QTest::newRow("list") << QByteArray("[4]") << -1;
+        QTest::newRow("huge") << QByteArray("1e20") << -1;
+    }
+
+    void levelIsReadFromTextAndReals()
+    {
+        QFETCH(QByteArray, param);
+        QFETCH(int, level);
+        SLogs* logs = SLogs::getInstance();
+        logs->setLevel(int(LogLevel::INFO));
+        QSignalSpy logged(logs, &SLogs::logged);
+        _server.send(R"({"method":"setLogLevel","params":[)" + param + "]}");
+        if (level >= 0) {
+            QTRY_COMPARE(logs->level(), level);
+            return;
+        }
+        QVERIFY(logged.wait(3000));
+        QCOMPARE(logged.first().at(0).toInt(), int(LogLevel::WARN));
+        QVERIFY(logged.first().at(1).toString().startsWith(QStringLiteral("SLogs.setLogLevel, not a level: ")));
+        QCOMPARE(logs->level(), int(LogLevel::INFO));
+    }
+
     // What reaches the console: errors, warnings and information by default, debug lines only when
     // asked for.
     void consoleCopyFollowsTheLoggingRules_data()

@@ -17,6 +17,7 @@
 #include "popupsSmall/SPopUpsSmall.h"
 #include "popupsSmall/SPopUpsSmall2.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
 #include <QQuickWindow>
@@ -83,8 +84,8 @@ private slots:
         settings.pushMode = QStringLiteral("none");
         settings.windowWidth = 960;
         settings.windowHeight = 540;
-        profile()->configure(settings);
-        profile()->setDeviceLanguage(QStringLiteral("en"));
+        TidewardenProfile::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
         profile()->start();
         QVERIFY(profile()->window());
         QVERIFY(PopUpLayer::current());

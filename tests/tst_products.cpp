@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/art/MovieClip.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -290,24 +291,26 @@ private slots:
 
     void buySendsTheProductWithoutAProfileHook()
     {
-        tidewarden::getInstance()->removeOptionalMember(QStringLiteral("buy"));
+        ProfileHook<void(int)>& buy = TidewardenProfile::getInstance()->hooks().buy;
+        const ProfileHook<void(int)> profileBuy = buy;
+        buy.clear();
         setProducts({{4, Product::TYPE_CHIPS, 1000, 100, Product::CURRENCY_CHIPS}});
         products()->buy(product(4));
         QVERIFY(_server.waitForMethod(QStringLiteral("buy")));
         QCOMPARE(_server.receivedMessages(QStringLiteral("buy")).last().value("params").toArray(), QJsonArray{4});
+        buy = profileBuy;
     }
 
     void buyGoesThroughTheProfileHookWhenThereIsOne()
     {
         setProducts({{4, Product::TYPE_CHIPS, 1000, 100}});
         QVariantList hookArguments;
-        tidewarden::getInstance()->setOptionalMember(QStringLiteral("buy"), [&](const QVariantList& arguments) {
-            hookArguments = arguments;
-            return QVariant();
-        });
+        ProfileHook<void(int)>& buy = TidewardenProfile::getInstance()->hooks().buy;
+        const ProfileHook<void(int)> profileBuy = buy;
+        buy.set([&](int productId) { hookArguments << productId; });
         const qsizetype sent = _server.receivedMessages(QStringLiteral("buy")).size();
         products()->buy(product(4));
-        tidewarden::getInstance()->removeOptionalMember(QStringLiteral("buy"));
+        buy = profileBuy;
         QCOMPARE(hookArguments, QVariantList{4});
         sync();
         QCOMPARE(_server.receivedMessages(QStringLiteral("buy")).size(), sent);

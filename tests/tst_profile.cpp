@@ -1,6 +1,9 @@
 #include "FakeServer.h"
 #include "global/SGlobal.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
+#include "platform/art/MovieClip.h"
+#include "tournament/STournament.h"
 #include "tidewarden.h"
 
 #include <QtTest>
@@ -24,8 +27,8 @@ private slots:
     {
         QFETCH(qint64, uid);
         QFETCH(QString, picture);
-        const QString url = tidewarden::getInstance()->getPhotoUrl(uid);
-        QCOMPARE(url, tidewarden::getInstance()->settings().staticURL + QStringLiteral("/tidewarden/assets/pictures/") + picture);
+        const QString url = TidewardenProfile::getInstance()->getPhotoUrl(uid);
+        QCOMPARE(url, TidewardenProfile::getInstance()->settings().staticURL + QStringLiteral("/tidewarden/assets/pictures/") + picture);
     }
 
     void enabledTops_data()
@@ -43,20 +46,61 @@ private slots:
     {
         QFETCH(qint64, id);
         QFETCH(bool, enabled);
-        QCOMPARE(tidewarden::getInstance()->isEnabledTopId(id), enabled);
+        QCOMPARE(TidewardenProfile::getInstance()->isEnabledTopId(id), enabled);
     }
 
-    void optionalMembersAreFoundByName()
+    void thisProfileHasItsOwnPurchaseAndLobbyPictures_data()
     {
-        tidewarden* profile = tidewarden::getInstance();
-        QVERIFY(profile->hasMember(QStringLiteral("GCMSenderId")));
-        QVERIFY(!profile->hasMember(QStringLiteral("showTraining")));
-        QVERIFY(!profile->callMember(QStringLiteral("showTraining")).isValid());
-        profile->setOptionalMember(QStringLiteral("showTraining"), [](const QVariantList&) { return QVariant(true); });
-        QVERIFY(profile->hasMember(QStringLiteral("showTraining")));
-        QCOMPARE(profile->callMember(QStringLiteral("showTraining")), QVariant(true));
-        profile->removeOptionalMember(QStringLiteral("showTraining"));
-        QVERIFY(!profile->hasMember(QStringLiteral("showTraining")));
+        QTest::addColumn<bool>("buy");
+        QTest::addColumn<bool>("pictures");
+        QTest::addColumn<bool>("others");
+        QTest::newRow("the profile alone") << false << true << false;
+        QTest::newRow("with the application") << true << true << false;
+    }
+
+    // The application object gives the profile its purchase flow; the lobby pictures are the
+    // profile's own; no other hook is in this game.
+    void thisProfileHasItsOwnPurchaseAndLobbyPictures()
+    {
+        QFETCH(bool, buy);
+        QFETCH(bool, pictures);
+        QFETCH(bool, others);
+        if (buy)
+            tidewarden::getInstance();
+        ProfileHooks& hooks = TidewardenProfile::getInstance()->hooks();
+        QCOMPARE(hooks.buy.present(), buy);
+        for (const ProfileHook<MovieClip*()>* picture : {&hooks.lobbyBg, &hooks.mcLogo, &hooks.mcMenuBg})
+            QCOMPARE(picture->present(), pictures);
+        for (const ProfileHook<void()>* entry : hooks.menuEntries())
+            QCOMPARE(entry->present(), others);
+        for (const ProfileHook<void()>* hook : {&hooks.showCrossPromo, &hooks.restoreStoredPopUp, &hooks.closePopUpsWhenClickOnSmallPopUp})
+            QCOMPARE(hook->present(), others);
+        QCOMPARE(hooks.popUpBeforeGameResult.present() || hooks.quillan.present() || hooks.isRequiredBanner.present(), others);
+    }
+
+    void anAbsentHookGivesTheEmptyAnswer()
+    {
+        ProfileHooks& hooks = TidewardenProfile::getInstance()->hooks();
+        QVERIFY(!hooks.isRequiredBanner);
+        QCOMPARE(hooks.isRequiredBanner(3), false);
+        QCOMPARE(hooks.quillan(), nullptr);
+        hooks.isRequiredBanner.set([](int type) { return type == 3; });
+        QVERIFY(hooks.isRequiredBanner);
+        QCOMPARE(hooks.isRequiredBanner(3), true);
+        QCOMPARE(hooks.isRequiredBanner(4), false);
+        hooks.isRequiredBanner.clear();
+        QVERIFY(!hooks.isRequiredBanner.present());
+    }
+
+    void theLobbyMenuEntriesAreFoundByName()
+    {
+        ProfileHooks& hooks = TidewardenProfile::getInstance()->hooks();
+        QStringList names;
+        for (const ProfileHook<void()>* entry : hooks.menuEntries())
+            names << QString::fromLatin1(entry->name());
+        QCOMPARE(names, (QStringList{"showSingleGame", "showSpecialOffers", "showLottery", "showTraining"}));
+        QCOMPARE(hooks.menuEntry(u"showLottery"), &hooks.showLottery);
+        QCOMPARE(hooks.menuEntry(u"buy"), nullptr);
     }
 
     void settingsComeFromTheCommandLine()
@@ -67,11 +111,11 @@ private slots:
         QCOMPARE(settings.host, QStringLiteral("example.org"));
         QCOMPARE(settings.port, 0);
         QCOMPARE(settings.httpURL, QStringLiteral("http://example.org/tw/vorn"));
-        tidewarden::getInstance()->configure(settings);
-        QCOMPARE(tidewarden::getInstance()->localsURL(), QStringLiteral("http://cdn.example.org/tidewarden/assets/locale/locals.xml"));
+        TidewardenProfile::getInstance()->configure(settings);
+        QCOMPARE(TidewardenProfile::getInstance()->localsURL(), QStringLiteral("http://cdn.example.org/tidewarden/assets/locale/locals.xml"));
         QCOMPARE(ProfileSettings::defaults().port, 8180);
         QVERIFY(!ProfileSettings::defaults().socialAppId.isEmpty());
-        tidewarden::getInstance()->configure(ProfileSettings::defaults());
+        TidewardenProfile::getInstance()->configure(ProfileSettings::defaults());
     }
 
     void designAreaIsCentredOnTheScreen()
@@ -81,6 +125,33 @@ private slots:
         QVERIFY(qAbs(global->scale() - 0.93376) < 1e-5);
         QVERIFY(qAbs(global->x() - 139.18) < 0.01);
         QVERIFY(qAbs(global->y() - 19.29) < 0.01);
+    }
+
+    // The window after leaving full screen or a wall post, a phone upright, a wide one: the design
+    // area is always whole on screen and centred both ways.
+    void designAreaFitsEveryWindowWhole_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::newRow("normal screen") << QSizeF(730, 730);
+        QTest::newRow("upright") << QSizeF(540, 960);
+        QTest::newRow("wide") << QSizeF(1600, 500);
+        QTest::newRow("the design area") << QSizeF(730, 537);
+    }
+
+    void designAreaFitsEveryWindowWhole()
+    {
+        QFETCH(QSizeF, window);
+        SGlobal* global = SGlobal::getInstance();
+        global->setScreenSize(window);
+        const double width = SGlobal::DESIGN_WIDTH * global->scale();
+        const double height = SGlobal::DESIGN_HEIGHT * global->scale();
+        QVERIFY(global->scale() > 0);
+        QVERIFY(width <= window.width() + 1e-9);
+        QVERIFY(height <= window.height() + 1e-9);
+        QVERIFY(qAbs(global->x() - (window.width() - width) / 2) < 1e-9);
+        QVERIFY(qAbs(global->y() - (window.height() - height) / 2) < 1e-9);
+        // One side fills what the other leaves.
+        QVERIFY(qAbs(width - window.width()) < 1e-9 || height >= window.height() * 13 / 14 - 1e-9);
     }
 
     void fullScreenWithoutAStageIsRefused()
@@ -108,6 +179,27 @@ private slots:
         QFETCH(int, state);
         SGlobal::getInstance()->setState(SGlobal::LOBBY);
         SSocketHTTP::getInstance()->handleMessage(QJsonDocument::fromJson(message).object());
+        QCOMPARE(SGlobal::getInstance()->state(), state);
+    }
+
+    void tournamentFinishedReturnsAnEnteredPlayerToTheLobby_data()
+    {
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<int>("state");
+        QTest::newRow("entered") << true << QStringLiteral("tournament finished") << SGlobal::LOBBY;
+        QTest::newRow("not entered") << false << QStringLiteral("tournament finished") << SGlobal::GAME;
+        QTest::newRow("other notice") << true << QStringLiteral("server restarts soon") << SGlobal::GAME;
+    }
+
+    void tournamentFinishedReturnsAnEnteredPlayerToTheLobby()
+    {
+        QFETCH(bool, entered);
+        QFETCH(QString, notice);
+        QFETCH(int, state);
+        SGlobal::getInstance()->setState(SGlobal::GAME);
+        STournament::getInstance()->setEntered(entered);
+        SSocketHTTP::getInstance()->handleMessage(QJsonObject{{"method", "notification"}, {"params", QJsonArray{notice}}});
         QCOMPARE(SGlobal::getInstance()->state(), state);
     }
 

@@ -6,8 +6,12 @@
 #include "locals/SLocals.h"
 #include "global/SGlobal.h"
 #include "logs/SLogs.h"
+#include "popupsSmall/GroupPopUpSmall.h"
+#include "popupsSmall/SPopUpsSmall.h"
 #include "platform/Clock.h"
+#include "sockets/Call.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
 #include <QTcpServer>
@@ -63,7 +67,7 @@ private slots:
         _server = new FakeServer(this);
         ProfileSettings settings = ProfileSettings::defaults();
         settings.httpURL = _server->httpBase() + QStringLiteral("/tw/vorn");
-        tidewarden::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->configure(settings);
         socket()->resetToken();
         socket()->connectAndAuth(QString(), QStringLiteral("127.0.0.1"), _server->tcpPort());
     }
@@ -239,6 +243,18 @@ private slots:
         QCOMPARE(overlay.labelDots(), QString());
     }
 
+    void overdueRequestsLeaveTheRegistry()
+    {
+        const qint64 start = Clock::get()->nowMs();
+        const auto overdue = Call::create(QStringLiteral("fire"), QJsonArray{1}, {});
+        Clock::get()->setNow(start + Call::MAX_OPEN_AGE_MS + 1);
+        const auto fresh = Call::create(QStringLiteral("fire"), QJsonArray{2}, {});
+        Clock::get()->setNow(start);
+        QVERIFY(!Call::getByName(QString::number(overdue->id)));
+        QVERIFY(Call::getByName(QString::number(fresh->id)));
+        Call::removeByName(QString::number(fresh->id));
+    }
+
     void connectingEmptiesTheModalQueue()
     {
         auto* popUp = new QObject();
@@ -268,6 +284,20 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(socket()->closeCount(), closes);
         QCOMPARE(SPopUps::getInstance()->length(), 1);
+    }
+
+    // Only the close event is held back after the wrong-protocol answer: a close of the client's
+    // own still empties the pop-up and toast queues.
+    void ownCloseEmptiesTheQueuesAfterTheWrongProtocol()
+    {
+        CC::GroupPopUpSmall.setClass<GroupPopUpSmall>();
+        SPopUps::getInstance()->push(new QObject());
+        SPopUpsSmall::getInstance()->small(QVariant(), QStringLiteral("toast"));
+        const int closes = socket()->closeCount();
+        socket()->close();
+        QCOMPARE(SPopUps::getInstance()->length(), 0);
+        QCOMPARE(SPopUpsSmall::getInstance()->length(), 0);
+        QCOMPARE(socket()->closeCount(), closes);
     }
 };
 

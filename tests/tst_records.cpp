@@ -8,6 +8,7 @@
 #include "lobby/SLobby.h"
 #include "locals/SLocals.h"
 #include "platform/Clock.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -27,9 +28,9 @@ QJsonObject json(const char* text)
 QString photoOf(const QString& expected)
 {
     if (expected == QLatin1String("guest-odd"))
-        return tidewarden::getInstance()->getPhotoUrl(1);
+        return TidewardenProfile::getInstance()->getPhotoUrl(1);
     if (expected == QLatin1String("guest-even"))
-        return tidewarden::getInstance()->getPhotoUrl(2);
+        return TidewardenProfile::getInstance()->getPhotoUrl(2);
     return expected;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/art/ArtLibrary.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfo.h"
@@ -442,18 +443,14 @@ private slots:
     {
         QFETCH(bool, crossPromo);
         int promos = 0;
-        tidewarden* profile = tidewarden::getInstance();
-        if (crossPromo) {
-            profile->setOptionalMember(QStringLiteral("showCrossPromo"), [&promos](const QVariantList&) {
-                ++promos;
-                return QVariant();
-            });
-        }
+        ProfileHook<void()>& showCrossPromo = TidewardenProfile::getInstance()->hooks().showCrossPromo;
+        if (crossPromo)
+            showCrossPromo.set([&promos] { ++promos; });
         createTable();
         GroupRooms* rooms = openRooms();
         const int mark = _wire.mark();
         rooms->clickClose();
-        profile->removeOptionalMember(QStringLiteral("showCrossPromo"));
+        showCrossPromo.clear();
         QCOMPARE(_wire.sentSince(mark), QStringList{"leaveTable []"});
         QCOMPARE(queuedClasses(), QStringList());
         QCOMPARE(promos, crossPromo ? 1 : 0);
@@ -561,7 +558,7 @@ private slots:
         QCOMPARE(_wire.social->invitations.size(), 1);
         const FakeSocialNetwork::Invitation invitation = _wire.social->invitations.first();
         QCOMPARE(invitation.message, SLocals::replacePlaceholders(text("socialInviteFriendsTitle"),
-                                                                  {{"_gameName", tidewarden::getInstance()->gameName()}}));
+                                                                  {{"_gameName", TidewardenProfile::getInstance()->gameName()}}));
         QCOMPARE(invitation.title, text("socialInviteFriendsText"));
         QCOMPARE(invitation.uid, uid);
         QVERIFY(invitation.skipCustomDialog);

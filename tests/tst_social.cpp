@@ -123,6 +123,8 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<SocEvent>();
+        // The application object gives the profile this game's hooks.
+        tidewarden::getInstance();
         Browser::keepInsteadOfOpening(true);
     }
 

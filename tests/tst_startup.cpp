@@ -19,6 +19,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/MovieClip.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
 #include <QQuickItem>
@@ -57,18 +58,26 @@ private:
         settings.host = QStringLiteral("127.0.0.1");
         settings.port = _server.tcpPort();
         settings.pushMode = pushMode;
-        profile()->configure(settings);
-        profile()->setDeviceLanguage(QStringLiteral("ru"));
+        TidewardenProfile::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("ru"));
     }
 
-    void runPhases()
+    // Up to the creation complete of the application, which ends the progress screen, unless told
+    // to stop before it.
+    void runPhases(bool applicationComplete = true)
     {
+        // The progress screen shows from the first report, as when the window opens.
+        profile()->preloader()->reportDownloadProgress(1, 1);
         profile()->preinitialize();
         profile()->buildScreens();
         profile()->initialize();
         profile()->groupMain()->creationComplete();
-        profile()->creationComplete();
+        if (applicationComplete)
+            profile()->creationComplete();
     }
+
+    // The connection step has run: it stores the endpoint it connects to.
+    bool connectionStepRan() { return !SSocketHTTP::getInstance()->host().isEmpty(); }
 
     bool waitForLobby() { return QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000); }
 
@@ -137,15 +146,16 @@ private slots:
     {
         _server.serve(listPath, localeList);
         configure();
-        runPhases();
+        runPhases(false);
         QVERIFY(waitForLobby());
         QCOMPARE(SLocals::getInstance()->selectedId(), QStringLiteral("ru_RU"));
         QCOMPARE(LocalStore::getInstance()->value(QStringLiteral("localeId")).toString(), QStringLiteral("ru_RU"));
-        QTest::qWait(100);
-        QCOMPARE(_server.connectionCount(), 0);
+        QVERIFY(!connectionStepRan());
 
-        Clock::get()->advance(CustomPreloader::TWEEN_MS);
+        // The progress screen completes with the application's creation, its tween to 100 % or not.
+        profile()->creationComplete();
         QVERIFY(profile()->preloader()->done());
+        QVERIFY(connectionStepRan());
         QCOMPARE(profile()->preloader()->text(), QStringLiteral("100%"));
         QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
         QCOMPARE(_server.receivedBytes(),
@@ -167,17 +177,24 @@ private slots:
         _server.serveSequence(listPath, {{500, QByteArray()}, {200, localeList}});
         configure();
         runPhases();
-        QVERIFY(_server.waitForHttpRequests(1));
-        Clock::get()->advance(CustomPreloader::TWEEN_MS);
         QVERIFY(profile()->preloader()->done());
-        QTest::qWait(100);
-        QCOMPARE(_server.connectionCount(), 0);
+        // The refused list has been handled once the dictionary waits to ask again.
+        const auto retryWaits = [] {
+            const QList<Timer*> timers = SLocals::getInstance()->findChildren<Timer*>();
+            return std::any_of(timers.begin(), timers.end(), [](const Timer* timer) { return timer->isActive(); });
+        };
+        QTRY_VERIFY(retryWaits());
+        QVERIFY(!connectionStepRan());
         QCOMPARE(SGlobal::getInstance()->state(), 0);
 
         Clock::get()->advance(SLocals::RETRY_MS);
         QVERIFY(waitForLobby());
+        QVERIFY(connectionStepRan());
         QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
-        QTest::qWait(100);
+        // Every request after the answer goes out on the one connection.
+        _server.answer(_server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
+                       QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
+        QVERIFY(_server.waitForMethod(QStringLiteral("updateSocialFriends")));
         QCOMPARE(_server.connectionCount(), 1);
         QCOMPARE(_server.receivedMessages(QStringLiteral("auth")).size(), 1);
     }
@@ -189,7 +206,6 @@ private slots:
         runPhases();
         QCOMPARE(GCMP::gcmDeviceID, QStringLiteral("dev:42"));
         QVERIFY(waitForLobby());
-        Clock::get()->advance(CustomPreloader::TWEEN_MS);
         QCOMPARE(authParams(), (QJsonArray{"AND", "0.0.11", "2016.02.16", "", "MDdev:42"}));
     }
 
@@ -200,7 +216,6 @@ private slots:
         runPhases();
         Clock::get()->advance(1);
         QVERIFY(waitForLobby());
-        Clock::get()->advance(CustomPreloader::TWEEN_MS);
         QCOMPARE(authParams(), (QJsonArray{"AND", "0.0.11", "2016.02.16", ""}));
         QVERIFY(GCMP::gcmDeviceID.isEmpty());
     }
@@ -234,7 +249,7 @@ private slots:
         QFETCH(bool, pictureOnItsWay);
         _server.serve(listPath, localeList);
         configure();
-        runPhases();
+        runPhases(!screensFirst);
         CustomPreloader* preloader = profile()->preloader();
         QVERIFY(preloader->shown());
         QSignalSpy shown(preloader, &CustomPreloader::shownChanged);
@@ -244,9 +259,8 @@ private slots:
         std::unique_ptr<MovieClip> picture(library->create(QStringLiteral("MCLobbyBgTW")));
         QCOMPARE(picture->picturesLoading(), pictureOnItsWay);
         if (!screensFirst) {
-            QVERIFY(waitForLobby());
-            Clock::get()->advance(CustomPreloader::TWEEN_MS);
             QVERIFY(preloader->done());
+            QVERIFY(waitForLobby());
             QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
             QVERIFY(preloader->shown());
         }
@@ -259,7 +273,8 @@ private slots:
         QCOMPARE(preloader->shown(), screensFirst);
         if (screensFirst) {
             QVERIFY(waitForLobby());
-            Clock::get()->advance(CustomPreloader::TWEEN_MS);
+            QVERIFY(!preloader->done());
+            profile()->creationComplete();
             QVERIFY(preloader->done());
         }
         QVERIFY(!preloader->shown());
@@ -292,17 +307,17 @@ private slots:
         QTRY_VERIFY(profile()->progressScreenShown());
         QVERIFY(!builtBeforeTheProgressScreen);
         QVERIFY(!drawingsOnTheirWay);
+        // The progress screen completed with the application's creation; it goes as soon as the
+        // screens under it are ready.
+        QVERIFY(profile()->preloader()->done());
         QTRY_VERIFY(profile()->screensReady());
         QVERIFY(mainGroupView());
-        QVERIFY(!mainGroupView()->isVisible());
         QVERIFY(!ArtLibrary::getInstance()->asynchronous());
         QVERIFY(!ArtLibrary::getInstance()->picturesLoading());
-        QVERIFY(profile()->preloader()->shown());
-
-        QVERIFY(waitForLobby());
-        Clock::get()->advance(CustomPreloader::TWEEN_MS);
         QVERIFY(!profile()->preloader()->shown());
         QVERIFY(mainGroupView()->isVisible());
+
+        QVERIFY(waitForLobby());
         QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
         _server.answer(1, QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
         QVERIFY(_server.waitForMethod(QStringLiteral("updateSocialFriends")));

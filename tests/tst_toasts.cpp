@@ -13,7 +13,7 @@
 #include "popupsSmall/SPopUpsSmall.h"
 #include "popupsSmall/SPopUpsSmall2.h"
 #include "sockets/SSocketHTTP.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -248,14 +248,14 @@ private slots:
         popUps()->push(modal<TestModal>("other"));
         Clock::get()->advance(0);
         int hookCalls = 0;
-        tidewarden::getInstance()->setOptionalMember(QStringLiteral("closePopUpsWhenClickOnSmallPopUp"),
-                                                     [&hookCalls](const QVariantList&) { ++hookCalls; return QVariant(); });
+        ProfileHook<void()>& closePopUps = TidewardenProfile::getInstance()->hooks().closePopUpsWhenClickOnSmallPopUp;
+        closePopUps.set([&hookCalls] { ++hookCalls; });
         QStringList order;
         GroupPopUpSmall* toast = loadedToast(small(), small()->small(ICON, {}, [&] {
             order.append(QStringLiteral("onClick, toast queued: %1").arg(small()->length()));
         }));
         toast->tap();
-        tidewarden::getInstance()->removeOptionalMember(QStringLiteral("closePopUpsWhenClickOnSmallPopUp"));
+        closePopUps.clear();
         QCOMPARE(TestModal::closed, (QStringList{"rooms", "tournament"}));
         QCOMPARE(popUps()->selectedItemStoredClass(), &TestRooms::staticMetaObject);
         QCOMPARE(hookCalls, 1);

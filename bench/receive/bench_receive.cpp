@@ -8,6 +8,7 @@
 #include "RecordedStream.h"
 #include "StreamWriter.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 
 #include <QGuiApplication>
@@ -49,10 +50,10 @@ public:
 private:
     ReceiveFixture()
     {
-        tidewarden* profile = tidewarden::getInstance();
         ProfileSettings settings = ProfileSettings::defaults();
         settings.pushMode = pushNeverRegisters;
-        profile->configure(settings);
+        TidewardenProfile::getInstance()->configure(settings);
+        tidewarden* profile = tidewarden::getInstance();
         profile->preinitialize();
         profile->buildScreens();
         profile->initialize();

@@ -3,6 +3,7 @@
 #include "global/Observable.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 
 GroupConnection::GroupConnection(QObject* parent)
     : ScreenGroup(parent), _dots(new Timer(this)), _unlock(new Timer(this))
@@ -13,8 +14,8 @@ GroupConnection::GroupConnection(QObject* parent)
     _unlock->setInterval(UNLOCK_MS);
     connect(_unlock, &Timer::timeout, this, &GroupConnection::unlock);
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent&) { unlock(); });
-    socket->addCloseListener(this, [this] { unlock(); });
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent&) { unlock(); });
+    connect(socket, &SSocketHTTP::closed, this, &GroupConnection::unlock);
     shown();
 }
 

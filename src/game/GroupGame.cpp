@@ -15,10 +15,12 @@
 #include "logs/SLogs.h"
 #include "platform/art/ArtLibrary.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
+#include "sockets/Requests.h"
 
 #include <QJsonArray>
 
@@ -50,8 +52,8 @@ int GroupGame::turnSide()
 void GroupGame::initialize()
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) { onAuth(event); });
-    socket->addCloseListener(this, [this] { writeTurnTime(SLogs::getInstance()->closeLog()); });
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) { onAuth(event); });
+    connect(socket, &SSocketHTTP::closed, this, [this] { writeTurnTime(SLogs::getInstance()->closeLog()); });
     registerClockListeners();
     connect(SGlobal::getInstance(), &SGlobal::stateChanged, this, &GroupGame::onStateChanged);
     connect(this, &ScreenGroup::visibleChanged, this, &GroupGame::onVisibleChanged);
@@ -62,19 +64,19 @@ void GroupGame::initialize()
 void GroupGame::registerClockListeners()
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("startGame"), this, [this](const SocketEvent& event) { onStartGame(event); });
-    socket->addListener(QStringLiteral("startSingleGame"), this, [this](const SocketEvent&) { stopTimers(); });
-    for (const char* method : {"deployShips", "fire", "opponentFire"})
-        socket->addListener(QString::fromLatin1(method), this, [this](const SocketEvent&) { startTimer(turnSide()); });
-    socket->addListener(QStringLiteral("opponentDeployFinished"), this,
+    socket->addListener(ServerMethods::startGame, this, [this](const SocketEvent& event) { onStartGame(event); });
+    socket->addListener(ServerMethods::startSingleGame, this, [this](const SocketEvent&) { stopTimers(); });
+    for (const QString& method : {ServerMethods::deployShips, ServerMethods::fire, ServerMethods::opponentFire})
+        socket->addListener(method, this, [this](const SocketEvent&) { startTimer(turnSide()); });
+    socket->addListener(ServerMethods::opponentDeployFinished, this,
                         [this](const SocketEvent&) { startTimer(OWN_SIDE); });
-    socket->addListener(QStringLiteral("gameResult"), this, [this](const SocketEvent& event) {
+    socket->addListener(ServerMethods::gameResult, this, [this](const SocketEvent& event) {
         stopTimersOfGame(event.params.toArray().at(2));
     }, SSocketHTTP::HIGHEST_PRIORITY);
-    socket->addListener(QStringLiteral("singleGameResult"), this, [this](const SocketEvent& event) {
+    socket->addListener(ServerMethods::singleGameResult, this, [this](const SocketEvent& event) {
         stopTimersOfGame(event.params.toArray().at(1));
     }, SSocketHTTP::HIGHEST_PRIORITY);
-    socket->addListener(QStringLiteral("notification"), this, [this](const SocketEvent& event) { onNotification(event); });
+    socket->addListener(ServerMethods::notification, this, [this](const SocketEvent& event) { onNotification(event); });
 }
 
 void GroupGame::onAuth(const SocketEvent& event)
@@ -204,7 +206,7 @@ void GroupGame::startTraining()
     game->setTurnPositionUID(0);
     game->setTurnPositionUID(player->uid());
     const QString invitation = SLocals::replacePlaceholders(
-        text("popUpTrainingText"), {{QStringLiteral("_gameName"), tidewarden::getInstance()->gameName()}});
+        text("popUpTrainingText"), {{QStringLiteral("_gameName"), TidewardenProfile::getInstance()->gameName()}});
     SPopUps::getInstance()->dialog(CC::GroupPopUp, invitation, {}, {}, text("popUpTrainingTitle"),
                                    text("buttonStartTraining"));
 }
@@ -225,7 +227,7 @@ void GroupGame::leaveGame()
     if (SGame::getInstance()->training())
         SGlobal::getInstance()->setState(SGlobal::LOBBY);
     else
-        SSocketHTTP::getInstance()->call(QStringLiteral("surrender"), QJsonArray());
+        Requests::surrender();
 }
 
 void GroupGame::clickDeploy()
@@ -266,7 +268,7 @@ void GroupGame::clickHelp()
 {
     guarded("GroupGame.clickHelp", [] {
         playClick();
-        SSocials::getInstance()->toURL(tidewarden::getInstance()->helpURL());
+        SSocials::getInstance()->toURL(TidewardenProfile::getInstance()->helpURL());
     });
 }
 

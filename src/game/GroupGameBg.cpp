@@ -3,6 +3,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/MovieClip.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 
 GroupGameBg::GroupGameBg(QQuickItem* parent)
     : QQuickItem(parent),
@@ -16,8 +17,8 @@ GroupGameBg::GroupGameBg(QQuickItem* parent)
         setImplicitSize(_mcBg->implicitWidth(), _mcBg->implicitHeight());
     playWhileShown(false);
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    for (const char* method : {"startGame", "startSingleGame", "auth"})
-        socket->addListener(QString::fromLatin1(method), this, [this](const SocketEvent&) { update(); });
+    for (const QString& method : {ServerMethods::startGame, ServerMethods::startSingleGame, ServerMethods::auth})
+        socket->addListener(method, this, [this](const SocketEvent&) { update(); });
 }
 
 MovieClip* GroupGameBg::addPicture(const QString& className, const QString& name)

@@ -20,9 +20,10 @@
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
+#include "sockets/Requests.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -46,13 +47,13 @@ QString plural(const char* base, double n)
 
 QString gameName()
 {
-    return tidewarden::getInstance()->gameName();
+    return TidewardenProfile::getInstance()->gameName();
 }
 
 bool profileIsMobile()
 {
-    tidewarden* profile = tidewarden::getInstance();
-    return profile->hasMember(QStringLiteral("isMobile")) && profile->isMobile();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
+    return profile->isMobile();
 }
 
 // The player's fleet of the current game went down to the last ship cell.
@@ -92,8 +93,8 @@ void GroupGameResult::setRecords(const QJsonObject& opponent, const QJsonObject&
     _userInfo1 = UserInfoGorm::getNew(own, this);
     _status0 = JsonValues::toInt(opponent.value(QStringLiteral("status")));
     _status1 = JsonValues::toInt(own.value(QStringLiteral("status")));
-    _money0 = JsonValues::toNumber(opponent.value(QStringLiteral("money")));
-    _money1 = JsonValues::toNumber(own.value(QStringLiteral("money")));
+    _money0 = JsonValues::toFiniteNumber(opponent.value(QStringLiteral("money")));
+    _money1 = JsonValues::toFiniteNumber(own.value(QStringLiteral("money")));
     _points0 = JsonValues::toInt(opponent.value(QStringLiteral("points")));
     _points1 = JsonValues::toInt(own.value(QStringLiteral("points")));
     _VIP0 = JsonValues::toBool(opponent.value(QStringLiteral("vip")));
@@ -246,7 +247,7 @@ void GroupGameResult::returnToLobby()
     if (!cheapest)
         return;
     if (halls->state() == SHalls::NO)
-        SSocketHTTP::getInstance()->call(QStringLiteral("enterHall"), QJsonArray{cheapest->id()});
+        Requests::enterHall(cheapest->id());
     if (!_dontShowRooms)
         SPopUps::getInstance()->push(new GroupRooms());
 }
@@ -255,7 +256,7 @@ void GroupGameResult::postWall()
 {
     if (!canPost())
         return;
-    tidewarden* profile = tidewarden::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
     const QString message = wallPostMessage();
     const QString description = wallPostDescription();
     SGlobal::getInstance()->goNormalScreen();

@@ -28,7 +28,9 @@
 #include "logs/SLogs.h"
 #include "sockets/Requests.h"
 #include "sockets/SSocketHTTP.h"
-#include "tidewarden.h"
+#include "sockets/ServerMethods.h"
+#include "TidewardenProfile.h"
+#include "sockets/Requests.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -59,7 +61,7 @@ void GroupMain::copyClientVersion() const
 void GroupMain::creationComplete()
 {
     callUpServices();
-    tidewarden* profile = tidewarden::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
     profile->parameters().insert(QStringLiteral("CUserInfo"), QVariant::fromValue(&UserInfoGorm::staticMetaObject));
     profile->parameters().insert(QStringLiteral("userInfo"), QVariant::fromValue<QObject*>(SLobby::getInstance()->userInfo()));
     profile->parameters().insert(QStringLiteral("stage"), QVariant::fromValue<QObject*>(SGlobal::getInstance()->stage()));
@@ -103,15 +105,15 @@ void GroupMain::registerStartUpListeners()
             if (!SSocketHTTP::getInstance()->connectedAndAuth())
                 connectionStep();
         }); });
-    SSocketHTTP::getInstance()->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& e) { onAuth(e); });
+    SSocketHTTP::getInstance()->addListener(ServerMethods::auth, this, [this](const SocketEvent& e) { onAuth(e); });
     _localsComplete = connect(SLocals::getInstance(), &SLocals::complete, this,
                               [this] { guarded("GroupMain.onLocalsComplete", [this] { onLocalsComplete(); }); });
 }
 
 void GroupMain::registerForPush()
 {
-    const tidewarden* profile = tidewarden::getInstance();
-    if (!profile->hasMember(QStringLiteral("GCMSenderId")) || profile->GCMSenderId().isEmpty()) {
+    const TidewardenProfile* profile = TidewardenProfile::getInstance();
+    if (profile->GCMSenderId().isEmpty()) {
         loadLocals();
         return;
     }
@@ -127,7 +129,7 @@ void GroupMain::registerForPush()
 
 void GroupMain::loadLocals()
 {
-    SLocals::getInstance()->loadLocals(tidewarden::getInstance()->localsURL());
+    SLocals::getInstance()->loadLocals(TidewardenProfile::getInstance()->localsURL());
 }
 
 void GroupMain::onLocalsComplete()
@@ -136,7 +138,7 @@ void GroupMain::onLocalsComplete()
     SLocals* locals = SLocals::getInstance();
     _textsApplied = connect(locals, &SLocals::change, this, [this] { guarded("GroupMain.onTextsApplied", [this] { onTextsApplied(); }); });
     const QString stored = LocalStore::getInstance()->value(QStringLiteral("localeId")).toString();
-    locals->setSelectedId(SLocals::chooseStartLocale(stored, tidewarden::getInstance()->deviceLanguage()));
+    locals->setSelectedId(SLocals::chooseStartLocale(stored, TidewardenProfile::getInstance()->deviceLanguage()));
 }
 
 void GroupMain::onTextsApplied()
@@ -151,7 +153,7 @@ void GroupMain::onTextsApplied()
 
 void GroupMain::connectionStep()
 {
-    tidewarden* profile = tidewarden::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
     if (!profile->parameters().value(QStringLiteral("preloaderDone")).toBool()) {
         profile->parameters().insert(QStringLiteral("localeDone"), true);
         return;
@@ -185,7 +187,7 @@ void GroupMain::onAuth(const SocketEvent& event)
 {
     if (event.hasError())
         return;
-    SSocketHTTP::getInstance()->call(QStringLiteral("changeLanguage"), QJsonArray{SLocals::getInstance()->selectedId()});
+    Requests::changeLanguage(SLocals::getInstance()->selectedId());
     if (SSocials::getInstance()->state() < SocState::LOGGED)
         sendSocialFriends();
     else

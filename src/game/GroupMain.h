@@ -36,7 +36,7 @@ public:
     QString labelClientVersion() const;
 
     Q_INVOKABLE void copyClientVersion() const;
-    Q_INVOKABLE void loginFB();
+    Q_INVOKABLE static void loginFB();
 
     void creationComplete();
     void connectionStep();

@@ -9,8 +9,9 @@
 #include "logs/SLogs.h"
 #include "notifications/SNotifications.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "userinfo/UserInfoGorm.h"
 
 #include <QJsonArray>
@@ -76,19 +77,19 @@ void SGame::registerListeners()
     constexpr int afterConnection = SSocketHTTP::HIGHEST_PRIORITY - 1;
     constexpr int first = SSocketHTTP::HIGHEST_PRIORITY;
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) {
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) {
         restore(event);
         writeGameFields(SLogs::getInstance()->authLog());
     }, afterConnection);
-    socket->addCloseListener(this, [this] { writeGameFields(SLogs::getInstance()->closeLog()); }, afterConnection);
-    socket->addListener(QStringLiteral("startGame"), this, [this](const SocketEvent& event) { onStartGame(event); }, first);
-    socket->addListener(QStringLiteral("deployShips"), this, [this](const SocketEvent&) { onDeployShips(); }, first);
-    socket->addListener(QStringLiteral("opponentDeployFinished"), this,
+    connect(socket, &SSocketHTTP::closed, this, [this] { writeGameFields(SLogs::getInstance()->closeLog()); });
+    socket->addListener(ServerMethods::startGame, this, [this](const SocketEvent& event) { onStartGame(event); }, first);
+    socket->addListener(ServerMethods::deployShips, this, [this](const SocketEvent&) { onDeployShips(); }, first);
+    socket->addListener(ServerMethods::opponentDeployFinished, this,
                         [this](const SocketEvent&) { onOpponentDeployFinished(); }, first);
-    socket->addListener(QStringLiteral("fire"), this, [this](const SocketEvent& event) { onFire(event); }, first);
-    socket->addListener(QStringLiteral("opponentFire"), this, [this](const SocketEvent& event) { onOpponentFire(event); }, first);
-    socket->addListener(QStringLiteral("startTournamentGame"), this, [this](const SocketEvent&) { setState(0); }, first);
-    socket->addListener(QStringLiteral("gameResult"), this, [this](const SocketEvent& event) { onGameResult(event); }, first);
+    socket->addListener(ServerMethods::fire, this, [this](const SocketEvent& event) { onFire(event); }, first);
+    socket->addListener(ServerMethods::opponentFire, this, [this](const SocketEvent& event) { onOpponentFire(event); }, first);
+    socket->addListener(ServerMethods::startTournamentGame, this, [this](const SocketEvent&) { setState(0); }, first);
+    socket->addListener(ServerMethods::gameResult, this, [this](const SocketEvent& event) { onGameResult(event); }, first);
 }
 
 void SGame::onStartGame(const SocketEvent& event)
@@ -190,22 +191,16 @@ void SGame::onGameResult(const SocketEvent& event)
 // A web profile gives a pop-up to show before the result, where its host page is there to show it.
 void SGame::pushPopUpBeforeGameResult()
 {
-    tidewarden* profile = tidewarden::getInstance();
-    const QString hook = QStringLiteral("popUpBeforeGameResult");
-    if (SGlobal::getInstance()->state() != SGlobal::GAME || !profile->hasMember(hook))
+    if (SGlobal::getInstance()->state() != SGlobal::GAME)
         return;
-    if (QObject* popUp = profile->callMember(hook).value<QObject*>())
+    if (QObject* popUp = TidewardenProfile::getInstance()->hooks().popUpBeforeGameResult())
         SPopUps::getInstance()->push(popUp);
 }
 
 // Web profiles hand the host page's score board the player's points.
 void SGame::submitScore(int points)
 {
-    tidewarden* profile = tidewarden::getInstance();
-    const QString hook = QStringLiteral("quillan");
-    if (!profile->hasMember(hook))
-        return;
-    const QObject* quillan = profile->callMember(hook).value<QObject*>();
+    const QObject* quillan = TidewardenProfile::getInstance()->hooks().quillan();
     if (QObject* score = quillan ? quillan->property("score").value<QObject*>() : nullptr)
         QMetaObject::invokeMethod(score, "submit", Q_ARG(int, points));
 }

@@ -62,6 +62,12 @@ double JsonValues::toNumber(const QJsonValue& value)
     }
 }
 
+double JsonValues::toFiniteNumber(const QJsonValue& value)
+{
+    const double number = toNumber(value);
+    return std::isfinite(number) ? number : 0;
+}
+
 QString JsonValues::toText(const QJsonValue& value)
 {
     switch (value.type()) {

@@ -12,6 +12,8 @@ public:
     static int toInt(const QJsonValue& value);
     static bool toBool(const QJsonValue& value);
     static double toNumber(const QJsonValue& value);
+    // toNumber, with not-a-number and the infinities read as 0: an amount to show.
+    static double toFiniteNumber(const QJsonValue& value);
     static QString toText(const QJsonValue& value);
     // Cuts toward zero and wraps to 32 bits; not-a-number and the infinities give 0.
     static int wrapToInt(double number);

@@ -1,17 +1,22 @@
 #include "global/SGlobal.h"
 
+#include "TidewardenProfile.h"
 #include "components/CC.h"
 #include "components/popups/SPopUps.h"
 #include "global/ContentCache.h"
+#include "global/JsonValues.h"
 #include "global/Observable.h"
 #include "lobby/SLobby.h"
 #include "userinfo/UserInfoGorm.h"
 #include "sockets/SSocketHTTP.h"
-#include "tidewarden.h"
+#include "sockets/ServerMethods.h"
+#include "sockets/Requests.h"
+#include "tournament/STournament.h"
 
 #include <QJSEngine>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 constexpr int CACHE_CAPACITY = 500;
@@ -36,14 +41,15 @@ SGlobal::SGlobal()
       _cacheIconsSmall(new ContentCache(CACHE_CAPACITY, CACHE_MAX_LOADS, this)),
       _cacheIconsBig(new ContentCache(CACHE_CAPACITY, CACHE_MAX_LOADS, this))
 {
-    setScreenSize(tidewarden::getInstance()->screenSize());
+    const ProfileSettings& settings = TidewardenProfile::getInstance()->settings();
+    setScreenSize(QSizeF(settings.windowWidth, settings.windowHeight));
     registerConnectionHandlers();
 }
 
 void SGlobal::registerConnectionHandlers()
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) {
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) {
         if (event.hasError())
             return;
         const QJsonValue game = event.result.toObject().value(QStringLiteral("game"));
@@ -51,14 +57,20 @@ void SGlobal::registerConnectionHandlers()
                                              : (game.isArray() ? !game.toArray().isEmpty() : !game.toString().isEmpty());
         setState(hasGame ? GAME : LOBBY);
         const UserInfoGorm* player = SLobby::getInstance()->userInfo();
-        SSocketHTTP::getInstance()->call(QStringLiteral("updateSocialInfo"), QJsonArray{player->name(), player->photo(), 1});
+        Requests::updateSocialInfo(player->name(), player->photo());
     });
-    for (const char* method : {"startGame", "startSingleGame", "joinTable"}) {
-        socket->addListener(QString::fromLatin1(method), this, [this](const SocketEvent& event) {
+    for (const QString& method : {ServerMethods::startGame, ServerMethods::startSingleGame, ServerMethods::joinTable}) {
+        socket->addListener(method, this, [this](const SocketEvent& event) {
             if (!event.hasError())
                 setState(GAME);
         });
     }
+    // The tournament model clears `entered` on this notice at the lowest priority, after this.
+    socket->addListener(ServerMethods::notification, this, [this](const SocketEvent& event) {
+        const QString notice = JsonValues::toText(event.params.toArray().at(0));
+        if (notice == SLobby::TOURNAMENT_FINISHED && STournament::getInstance()->entered())
+            setState(LOBBY);
+    });
 }
 
 void SGlobal::setState(int state)
@@ -84,8 +96,10 @@ void SGlobal::setServerVersion(const QString& version)
 void SGlobal::setScreenSize(const QSizeF& pixels)
 {
     _screen = pixels;
-    if (tidewarden::getInstance()->isMobile()) {
-        _scale = (pixels.height() - pixels.height() / 14) / DESIGN_HEIGHT;
+    if (TidewardenProfile::getInstance()->isMobile()) {
+        // Thirteen fourteenths of the height, unless the width is too narrow for that: a window
+        // left after full screen or a wall post is 730 x 730, and nothing may be cut off.
+        _scale = std::min((pixels.height() - pixels.height() / 14) / DESIGN_HEIGHT, pixels.width() / DESIGN_WIDTH);
         _x = pixels.width() / 2 - DESIGN_WIDTH / 2 * _scale;
         _y = pixels.height() / 2 - DESIGN_HEIGHT / 2 * _scale;
     } else {
@@ -117,7 +131,8 @@ bool SGlobal::goFullScreen()
     const QSizeF full = _stage && _stage->screen() ? QSizeF(_stage->screen()->size()) : _screen;
     const double s = std::min(full.width() / FULL_SCREEN_SIDE, full.height() / FULL_SCREEN_SIDE);
     _fullScreenSourceRect = QRectF(0, 0, full.width() / s, full.height() / s);
-    tidewarden::getInstance()->clearExplicitSize();
+    if (_stage && _stage->screen())
+        _stage->resize(_stage->screen()->size());
     setFullScreen(true);
     if (!_stage) {
         setFullScreen(false);
@@ -130,7 +145,8 @@ bool SGlobal::goFullScreen()
 
 bool SGlobal::goNormalScreen()
 {
-    tidewarden::getInstance()->setExplicitSize(QSizeF(730, 730));
+    if (_stage)
+        _stage->resize(730, 730);
     setFullScreen(false);
     if (!_stage)
         return false;

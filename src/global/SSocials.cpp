@@ -3,17 +3,17 @@
 #include "ISoc.h"
 #include "SocState.h"
 #include "locals/SLocals.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 ISoc* SSocials::getInstance()
 {
-    return tidewarden::getInstance()->CSoc()();
+    return TidewardenProfile::getInstance()->CSoc()();
 }
 
 void SSocials::inviteFriends(const QString& uid, bool skipCustomDialog)
 {
     ISoc* soc = getInstance();
-    tidewarden* profile = tidewarden::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
     if (soc->state() < SocState::INITIALIZING) {
         soc->init(&profile->parameters());
         return;
@@ -28,7 +28,7 @@ void SSocials::loginFB()
 {
     ISoc* soc = getInstance();
     if (soc->state() < SocState::INITIALIZING)
-        soc->init(&tidewarden::getInstance()->parameters());
+        soc->init(&TidewardenProfile::getInstance()->parameters());
     else if (soc->state() >= SocState::INITIALIZED && soc->state() < SocState::LOGGED)
         soc->login();
 }

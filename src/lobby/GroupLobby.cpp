@@ -23,8 +23,9 @@
 #include "popupsSmall/GroupPopUpSmall.h"
 #include "popupsSmall/SPopUpsSmall2.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -81,10 +82,10 @@ void GroupLobby::InitCC()
 void GroupLobby::initialize()
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [](const SocketEvent&) { SPopUpsSmall2::getInstance()->removeAll(); });
-    socket->addListener(QStringLiteral("joinTable"), this, [this](const SocketEvent& e) { onTableAnswer(e); });
-    socket->addListener(QStringLiteral("createTable"), this, [this](const SocketEvent& e) { onTableAnswer(e); });
-    socket->addListener(QStringLiteral("updateMoney"), this, [this](const SocketEvent& e) { onUpdateMoney(e); },
+    socket->addListener(ServerMethods::auth, this, [](const SocketEvent&) { SPopUpsSmall2::getInstance()->removeAll(); });
+    socket->addListener(ServerMethods::joinTable, this, [this](const SocketEvent& e) { onTableAnswer(e); });
+    socket->addListener(ServerMethods::createTable, this, [this](const SocketEvent& e) { onTableAnswer(e); });
+    socket->addListener(ServerMethods::updateMoney, this, [this](const SocketEvent& e) { onUpdateMoney(e); },
                         UPDATE_MONEY_PRIORITY);
     connect(SGlobal::getInstance(), &SGlobal::stateChanged, this, &GroupLobby::onStateChanged);
     connect(this, &ScreenGroup::visibleChanged, this, &GroupLobby::onVisibleChanged);
@@ -113,20 +114,20 @@ void GroupLobby::onVisibleChanged()
 
 bool GroupLobby::hasLobbyMusic()
 {
-    const tidewarden* profile = tidewarden::getInstance();
-    return profile->hasMember(QStringLiteral("lobbyMusicURL")) && !profile->lobbyMusicURL().isEmpty();
+    const TidewardenProfile* profile = TidewardenProfile::getInstance();
+    return !profile->lobbyMusicURL().isEmpty();
 }
 
 void GroupLobby::playMusic()
 {
     if (hasLobbyMusic())
-        SSounds::getInstance()->playURL(tidewarden::getInstance()->lobbyMusicURL());
+        SSounds::getInstance()->playURL(TidewardenProfile::getInstance()->lobbyMusicURL());
 }
 
 void GroupLobby::stopMusic()
 {
     if (hasLobbyMusic())
-        SSounds::getInstance()->stopURL(tidewarden::getInstance()->lobbyMusicURL());
+        SSounds::getInstance()->stopURL(TidewardenProfile::getInstance()->lobbyMusicURL());
 }
 
 void GroupLobby::onTableAnswer(const SocketEvent& event)
@@ -192,7 +193,7 @@ void GroupLobby::openShop(int tab)
 void GroupLobby::clickHelp()
 {
     SSounds::getInstance()->play(SSounds::click);
-    SSocials::getInstance()->toURL(tidewarden::getInstance()->helpURL());
+    SSocials::getInstance()->toURL(TidewardenProfile::getInstance()->helpURL());
 }
 
 void GroupLobby::clickFullScreen()

@@ -12,6 +12,8 @@
 #include "logs/Guard.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
+#include "sockets/Requests.h"
 
 #include <QJSEngine>
 #include <algorithm>
@@ -41,15 +43,15 @@ SHalls* SHalls::create(QQmlEngine*, QJSEngine*)
 SHalls::SHalls() : _acHalls(new ObjectListModel(this)), _GroupRooms(CC::GroupRooms)
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& e) { onAuth(e); });
-    socket->addListener(QStringLiteral("setHalls"), this, [this](const SocketEvent& e) { onSetHalls(e); });
-    socket->addListener(QStringLiteral("enterHall"), this, [this](const SocketEvent& e) { onEnterHall(e); });
-    socket->addListener(QStringLiteral("leaveHall"), this, [this](const SocketEvent& e) { onLeft(e); });
-    socket->addListener(QStringLiteral("leaveTournament"), this, [this](const SocketEvent& e) { onLeft(e); });
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& e) { onAuth(e); });
+    socket->addListener(ServerMethods::setHalls, this, [this](const SocketEvent& e) { onSetHalls(e); });
+    socket->addListener(ServerMethods::enterHall, this, [this](const SocketEvent& e) { onEnterHall(e); });
+    socket->addListener(ServerMethods::leaveHall, this, [this](const SocketEvent& e) { onLeft(e); });
+    socket->addListener(ServerMethods::leaveTournament, this, [this](const SocketEvent& e) { onLeft(e); });
     // A duel challenge or acceptance takes the player out of any hall, refused or not.
-    for (const char* method : {"requestGame", "acceptGameRequest"})
-        socket->addListener(QString::fromLatin1(method), this, [this](const SocketEvent&) { reset(); });
-    socket->addListener(QStringLiteral("notification"), this, [this](const SocketEvent& e) { onNotification(e); });
+    for (const QString& method : {ServerMethods::requestGame, ServerMethods::acceptGameRequest})
+        socket->addListener(method, this, [this](const SocketEvent&) { reset(); });
+    socket->addListener(ServerMethods::notification, this, [this](const SocketEvent& e) { onNotification(e); });
 }
 
 void SHalls::setState(int state)
@@ -82,7 +84,7 @@ void SHalls::enterDefaltHall()
     if (_hallId <= 0)
         setHallId(hallAt(0)->id());
     if (_hallId != 0)
-        SSocketHTTP::getInstance()->call(QStringLiteral("enterHall"), QJsonArray{_hallId});
+        Requests::enterHall(_hallId);
 }
 
 void SHalls::reset()
@@ -152,9 +154,10 @@ void SHalls::onEnterHallError(int code)
 {
     if (code != ERROR_NOT_ENOUGH_CHIPS && code != ERROR_VIP_ONLY)
         return;
-    // The rooms pop-up that asked would otherwise ask again as soon as the alert is cancelled.
+    // The rooms pop-up that asked would otherwise ask again as soon as the alert is cancelled. It
+    // leaves without its close action, which would give up the player's table and tournament.
     SPopUps* popUps = SPopUps::getInstance();
-    popUps->removeByClass(_GroupRooms);
+    popUps->removeByClass(_GroupRooms, false);
     const auto onCancel = [this] { reopenRooms(); };
     if (code == ERROR_NOT_ENOUGH_CHIPS)
         popUps->alertAndShop(onCancel);

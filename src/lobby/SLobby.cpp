@@ -10,6 +10,7 @@
 #include "lobby/STables.h"
 #include "locals/SLocals.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -32,9 +33,9 @@ SLobby::SLobby()
     : _userInfo(new UserInfoGorm(0, SLocals::getInstance()->text(QStringLiteral("guest")), {}, {}, this))
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& e) { onAuth(e); });
-    socket->addListener(QStringLiteral("setOnlineUsers"), this, [this](const SocketEvent& e) { onSetOnlineUsers(e); });
-    socket->addListener(QStringLiteral("notification"), this, [this](const SocketEvent& e) { onNotification(e); });
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& e) { onAuth(e); });
+    socket->addListener(ServerMethods::setOnlineUsers, this, [this](const SocketEvent& e) { onSetOnlineUsers(e); });
+    socket->addListener(ServerMethods::notification, this, [this](const SocketEvent& e) { onNotification(e); });
 }
 
 void SLobby::putMoneyData(MoneyData* purse)

@@ -13,6 +13,7 @@
 #include "logs/Guard.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
@@ -35,13 +36,13 @@ STables* STables::create(QQmlEngine*, QJSEngine*)
 STables::STables() : _acTables(new TableRowList(this))
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& e) { onAuth(e); });
-    socket->addListener(QStringLiteral("enterHall"), this, [this](const SocketEvent& e) { onEnterHall(e); });
-    socket->addListener(QStringLiteral("setTables"), this, [this](const SocketEvent& e) { onSetTables(e); });
-    socket->addListener(QStringLiteral("createTable"), this, [this](const SocketEvent& e) { onCreateTable(e); });
-    socket->addListener(QStringLiteral("leaveTable"), this, [this](const SocketEvent& e) { onLeaveTable(e); });
-    socket->addListener(QStringLiteral("joinTable"), this, [this](const SocketEvent& e) { onJoinTable(e); });
-    socket->addListener(QStringLiteral("notification"), this, [this](const SocketEvent& e) { onNotification(e); });
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& e) { onAuth(e); });
+    socket->addListener(ServerMethods::enterHall, this, [this](const SocketEvent& e) { onEnterHall(e); });
+    socket->addListener(ServerMethods::setTables, this, [this](const SocketEvent& e) { onSetTables(e); });
+    socket->addListener(ServerMethods::createTable, this, [this](const SocketEvent& e) { onCreateTable(e); });
+    socket->addListener(ServerMethods::leaveTable, this, [this](const SocketEvent& e) { onLeaveTable(e); });
+    socket->addListener(ServerMethods::joinTable, this, [this](const SocketEvent& e) { onJoinTable(e); });
+    socket->addListener(ServerMethods::notification, this, [this](const SocketEvent& e) { onNotification(e); });
     resetList();
 }
 

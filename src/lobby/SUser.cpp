@@ -9,6 +9,7 @@
 #include "lobby/SLobby.h"
 #include "locals/SDate.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
@@ -52,12 +53,12 @@ SUser* SUser::create(QQmlEngine*, QJSEngine*)
 SUser::SUser()
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("updateMoney"), this, [this](const SocketEvent& e) { onUpdateMoney(e); });
-    socket->addListener(QStringLiteral("updateVIP"), this, [this](const SocketEvent& e) { onUpdateVIP(e); });
-    socket->addListener(QStringLiteral("updateMultiplier"), this, [this](const SocketEvent& e) { onUpdateMultiplier(e); });
-    socket->addListener(QStringLiteral("setMyRanks"), this, [this](const SocketEvent& e) { onSetMyRanks(e); });
-    socket->addListener(QStringLiteral("updateMyRanks"), this, [this](const SocketEvent& e) { onUpdateMyRanks(e); });
-    socket->addListener(QStringLiteral("haveFreeGifts"), this, [this](const SocketEvent& e) { onHaveFreeGifts(e); });
+    socket->addListener(ServerMethods::updateMoney, this, [this](const SocketEvent& e) { onUpdateMoney(e); });
+    socket->addListener(ServerMethods::updateVIP, this, [this](const SocketEvent& e) { onUpdateVIP(e); });
+    socket->addListener(ServerMethods::updateMultiplier, this, [this](const SocketEvent& e) { onUpdateMultiplier(e); });
+    socket->addListener(ServerMethods::setMyRanks, this, [this](const SocketEvent& e) { onSetMyRanks(e); });
+    socket->addListener(ServerMethods::updateMyRanks, this, [this](const SocketEvent& e) { onUpdateMyRanks(e); });
+    socket->addListener(ServerMethods::haveFreeGifts, this, [this](const SocketEvent& e) { onHaveFreeGifts(e); });
 }
 
 void SUser::onUpdateMoney(const SocketEvent& event)

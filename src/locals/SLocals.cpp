@@ -8,6 +8,7 @@
 #include "logs/SLogs.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/Requests.h"
 
 #include <QJSEngine>
 #include <QJsonArray>
@@ -248,7 +249,7 @@ void SLocals::setSelectedId(const QString& id)
     setObservable(this, _selected, chosen, &SLocals::selectedChanged);
     LocalStore::getInstance()->setValue(LOCALE_ID_KEY, chosen.id);
     loadLocale(chosen.xml);
-    SSocketHTTP::getInstance()->call(QStringLiteral("changeLanguage"), QJsonArray{chosen.id});
+    Requests::changeLanguage(chosen.id);
 }
 
 QString SLocals::chooseStartLocale(const QString& storedId, const QString& deviceLanguage)

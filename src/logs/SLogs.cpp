@@ -4,11 +4,17 @@
 #include "logs/Guard.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
+#include "sockets/Requests.h"
 
 #include <QJSEngine>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+
+#include <cmath>
+#include <limits>
 
 // The console copy of the lines. Debug lines (every ping, the store's reports with their purchase
 // data) stay off unless QT_LOGGING_RULES="tidewarden.log.debug=true" turns them on.
@@ -30,10 +36,10 @@ SLogs::SLogs()
 {
     setErrorSink([this](const QString& line) { log(line, LogLevel::ERROR); });
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("setLogLevel"), this, [this](const SocketEvent& event) {
-        setLevel(event.params.toArray().at(0).toInt());
+    socket->addListener(ServerMethods::setLogLevel, this, [this](const SocketEvent& event) {
+        onSetLogLevel(event.params.toArray().at(0));
     });
-    socket->addListener(QStringLiteral("auth"), this, [this](const SocketEvent& event) {
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) {
         reportDiagnostics(event.hasError());
     }, SSocketHTTP::LOWEST_PRIORITY);
 }
@@ -44,6 +50,22 @@ void SLogs::setLevel(int level)
         return;
     _level = level;
     emit levelChanged();
+}
+
+// The level may come as a whole number, as a real or as their text; anything else would silence
+// the log by reading as 0, so it is reported and the level stays.
+void SLogs::onSetLogLevel(const QJsonValue& value)
+{
+    bool ok = value.isDouble();
+    const double number = value.isString() ? value.toString().trimmed().toDouble(&ok) : value.toDouble();
+    const bool isLevel = ok && std::isfinite(number) && std::trunc(number) == number
+                         && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    if (!isLevel) {
+        const QString sent = QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
+        log(QStringLiteral("SLogs.setLogLevel, not a level: ") + sent.mid(1).chopped(1), LogLevel::WARN);
+        return;
+    }
+    setLevel(int(number));
 }
 
 void SLogs::log(const QString& text, LogLevel level)
@@ -59,7 +81,7 @@ void SLogs::log(const QString& text, LogLevel level)
     if (_level == int(LogLevel::DISABLED) || lineLevel > _level)
         return;
     const QString date = SDate::getInstance()->getDateTimeStringUTC(QDateTime::fromMSecsSinceEpoch(Clock::get()->nowMs(), Qt::UTC));
-    SSocketHTTP::getInstance()->call(QStringLiteral("log"), QJsonArray{lineLevel, date, text});
+    Requests::log(lineLevel, date, text);
 }
 
 void SLogs::resetRecords()

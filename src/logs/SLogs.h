@@ -2,6 +2,7 @@
 
 #include "logs/LogLevel.h"
 
+#include <QJsonValue>
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -38,6 +39,7 @@ signals:
 private:
     SLogs();
     void reportDiagnostics(bool authFailed);
+    void onSetLogLevel(const QJsonValue& value);
 
     int _level = int(LogLevel::INFO);
     QVariantMap _closeLog;

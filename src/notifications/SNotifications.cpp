@@ -1,6 +1,7 @@
 #include "notifications/SNotifications.h"
 
 #include "sockets/SSocketHTTP.h"
+#include "sockets/Requests.h"
 
 SNotifications* SNotifications::getInstance()
 {
@@ -23,6 +24,6 @@ void SNotifications::confirm(int id)
     if (_acknowledged.contains(id))
         return;
     // An acknowledgement that could not go out is tried again at the next show or confirm.
-    if (SSocketHTTP::getInstance()->call(QStringLiteral("notificationReceived"), QJsonArray{id}))
+    if (Requests::notificationReceived(id))
         _acknowledged.insert(id);
 }

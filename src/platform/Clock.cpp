@@ -61,6 +61,9 @@ void Clock::unschedule(Timer* timer)
 
 Timer::Timer(QObject* parent) : QObject(parent)
 {
+    // A coarse timer may fire up to 5 % early: a state decided by the clock when it fires (a
+    // tournament's status, the moment a shot goes out) would then be read a moment too soon.
+    _real.setTimerType(Qt::PreciseTimer);
     connect(&_real, &QTimer::timeout, this, &Timer::fire);
 }
 

@@ -38,8 +38,8 @@ private:
     std::multimap<std::pair<qint64, quint64>, QPointer<Timer>> _due;
 };
 
-// A timer with an interval, single-shot or repeating, that follows Clock: a QTimer in real time,
-// an entry in the clock's schedule in manual time.
+// A timer with an interval, single-shot or repeating, that follows Clock: a precise QTimer in real
+// time, never firing before its time; an entry in the clock's schedule in manual time.
 class Timer : public QObject
 {
     Q_OBJECT

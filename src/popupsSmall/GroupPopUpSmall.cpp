@@ -10,7 +10,7 @@
 #include "popupsSmall/SPopUpsSmall.h"
 #include "popupsSmall/SPopUpsSmall2.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 #include <cmath>
 
@@ -142,9 +142,7 @@ void GroupPopUpSmall::tap()
         popUps->storeCurrentPopUp();
         popUps->removeByClass(CC::GroupRooms);
         popUps->removeByClass(CC::GroupTournament);
-        tidewarden* profile = tidewarden::getInstance();
-        if (profile->hasMember(QStringLiteral("closePopUpsWhenClickOnSmallPopUp")))
-            profile->callMember(QStringLiteral("closePopUpsWhenClickOnSmallPopUp"));
+        TidewardenProfile::getInstance()->hooks().closePopUpsWhenClickOnSmallPopUp();
     }
     const Action click = _onClick;
     close();

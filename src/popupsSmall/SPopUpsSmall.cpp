@@ -1,5 +1,6 @@
 #include "popupsSmall/SPopUpsSmall.h"
 
+#include "TidewardenProfile.h"
 #include "global/SGlobal.h"
 
 #include <QJSEngine>
@@ -16,7 +17,7 @@ SPopUpsSmall* SPopUpsSmall::create(QQmlEngine*, QJSEngine*)
     return getInstance();
 }
 
-SPopUpsSmall::SPopUpsSmall() : ToastQueue("popUpSmallX", "popUpSmallY")
+SPopUpsSmall::SPopUpsSmall() : ToastQueue(&TidewardenProfile::popUpSmallX, &TidewardenProfile::popUpSmallY)
 {
     connect(SGlobal::getInstance(), &SGlobal::stateChanged, this, &SPopUpsSmall::updatePosition);
 }

@@ -1,5 +1,7 @@
 #include "popupsSmall/SPopUpsSmall2.h"
 
+#include "TidewardenProfile.h"
+
 #include <QJSEngine>
 
 SPopUpsSmall2* SPopUpsSmall2::getInstance()
@@ -14,7 +16,7 @@ SPopUpsSmall2* SPopUpsSmall2::create(QQmlEngine*, QJSEngine*)
     return getInstance();
 }
 
-SPopUpsSmall2::SPopUpsSmall2() : ToastQueue("popUpSmall2X", "popUpSmall2Y")
+SPopUpsSmall2::SPopUpsSmall2() : ToastQueue(&TidewardenProfile::popUpSmall2X, &TidewardenProfile::popUpSmall2Y)
 {
 }
 

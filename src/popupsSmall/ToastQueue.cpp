@@ -5,12 +5,11 @@
 #include "logs/Guard.h"
 #include "platform/Clock.h"
 #include "popupsSmall/GroupPopUpSmall.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 #include <stdexcept>
 
-ToastQueue::ToastQueue(const char* xGetter, const char* yGetter)
-    : _xGetter(QString::fromLatin1(xGetter)), _yGetter(QString::fromLatin1(yGetter)), _showNext(new Timer(this))
+ToastQueue::ToastQueue(PlaceGetter x, PlaceGetter y) : _x(x), _y(y), _showNext(new Timer(this))
 {
     _showNext->setSingleShot(true);
     connect(_showNext, &Timer::timeout, this, [this] { guarded("ToastQueue.showNext", [this] { showNext(); }); });
@@ -79,11 +78,9 @@ void ToastQueue::updatePosition()
     if (!_selectedItem)
         return;
     const SGlobal* global = SGlobal::getInstance();
-    tidewarden* profile = tidewarden::getInstance();
-    if (profile->hasMember(_xGetter))
-        _selectedItem->setX(global->x() + profile->property(_xGetter.toLatin1()).toDouble() * global->scale());
-    if (profile->hasMember(_yGetter))
-        _selectedItem->setY(global->y() + profile->property(_yGetter.toLatin1()).toDouble() * global->scale());
+    const TidewardenProfile* profile = TidewardenProfile::getInstance();
+    _selectedItem->setX(global->x() + (profile->*_x)() * global->scale());
+    _selectedItem->setY(global->y() + (profile->*_y)() * global->scale());
 }
 
 void ToastQueue::setSelectedItem(GroupPopUpSmall* toast)

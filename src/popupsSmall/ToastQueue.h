@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+class TidewardenProfile;
 class Timer;
 
 // What both toast queues share: first in, first out, one toast on screen at a time, 0.2 s
@@ -41,7 +42,9 @@ signals:
     void lengthChanged();
 
 protected:
-    ToastQueue(const char* xGetter, const char* yGetter);
+    // The profile's getters of the queue's place on the design stage.
+    using PlaceGetter = int (TidewardenProfile::*)() const;
+    ToastQueue(PlaceGetter x, PlaceGetter y);
     GroupPopUpSmall* newToast(const QVariant& imageUri, const QString& label, Action onClick, const QString& sound);
 
 private:
@@ -51,8 +54,8 @@ private:
     bool takeOut(GroupPopUpSmall* toast, bool close);
     void setSelected(GroupPopUpSmall* toast);
 
-    const QString _xGetter;
-    const QString _yGetter;
+    const PlaceGetter _x;
+    const PlaceGetter _y;
     QList<QPointer<GroupPopUpSmall>> _queue;
     QPointer<GroupPopUpSmall> _selectedItem;
     Timer* _showNext;

@@ -1,6 +1,11 @@
 #include "sockets/Call.h"
 
-#include <QHash>
+#include "platform/Clock.h"
+
+#include <QLoggingCategory>
+#include <map>
+
+Q_LOGGING_CATEGORY(openRequests, "tidewarden.requests", QtInfoMsg)
 
 namespace {
 int& lastId()
@@ -9,10 +14,19 @@ int& lastId()
     return value;
 }
 
-QHash<QString, std::shared_ptr<Call>>& registry()
+// Ordered by id, which is the order of creation: the oldest entry comes first.
+std::map<int, std::shared_ptr<Call>>& registry()
 {
-    static QHash<QString, std::shared_ptr<Call>> open;
+    static std::map<int, std::shared_ptr<Call>> open;
     return open;
+}
+
+// The id written as decimal text, and only so ("007" or "7.0" is no id of ours).
+int idOf(const QString& idText)
+{
+    bool ok = false;
+    const int id = idText.toInt(&ok);
+    return ok && QString::number(id) == idText ? id : 0;
 }
 }
 
@@ -23,18 +37,46 @@ std::shared_ptr<Call> Call::create(const QString& name, const QJsonArray& params
     call->name = name;
     call->params = params;
     call->customParams = customParams;
-    registry().insert(QString::number(call->id), call);
+    call->createdMs = Clock::get()->nowMs();
+    dropUnanswered(call->createdMs);
+    registry().emplace(call->id, call);
     return call;
+}
+
+void Call::dropUnanswered(qint64 nowMs)
+{
+    auto& open = registry();
+    int dropped = 0;
+    QString oldest;
+    while (!open.empty()) {
+        const Call& first = *open.begin()->second;
+        if (open.size() < size_t(MAX_OPEN) && nowMs - first.createdMs <= MAX_OPEN_AGE_MS)
+            break;
+        if (dropped == 0)
+            oldest = first.name + QLatin1Char(' ') + QString::number(first.id);
+        open.erase(open.begin());
+        ++dropped;
+    }
+    if (dropped == 0)
+        return;
+    // Reported at the first drop and then once per MAX_OPEN drops, not once per request.
+    static qint64 droppedInRun = 0;
+    const bool report = droppedInRun == 0 || droppedInRun / MAX_OPEN != (droppedInRun + dropped) / MAX_OPEN;
+    droppedInRun += dropped;
+    if (report)
+        qCWarning(openRequests).noquote() << "dropped" << droppedInRun << "unanswered requests in this run, lately"
+                                          << oldest;
 }
 
 std::shared_ptr<Call> Call::getByName(const QString& idText)
 {
-    return registry().value(idText);
+    const auto found = registry().find(idOf(idText));
+    return found == registry().end() ? nullptr : found->second;
 }
 
 void Call::removeByName(const QString& idText)
 {
-    registry().remove(idText);
+    registry().erase(idOf(idText));
 }
 
 int Call::openCount()

@@ -1,15 +1,94 @@
 #include "sockets/Requests.h"
 
+#include "Cells.h"
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
 
 #include <QJsonArray>
 
-namespace Requests {
-
-bool updateSocialFriends(const QStringList& appFriendIds)
+namespace {
+bool send(const QString& method, const QJsonArray& params = {})
 {
-    return SSocketHTTP::getInstance()->call(ServerMethods::updateSocialFriends, QJsonArray::fromStringList(appFriendIds));
+    return SSocketHTTP::getInstance()->call(method, params);
+}
 }
 
+namespace Requests {
+bool setSubscribeMode(bool subscribed)
+{
+    return send(ServerMethods::setSubscribeMode, {subscribed ? 1 : 0});
+}
+
+bool notificationReceived(int notificationId)
+{
+    return send(ServerMethods::notificationReceived, {notificationId});
+}
+
+bool log(int level, const QString& utcDateTime, const QString& text)
+{
+    return send(ServerMethods::log, {level, utcDateTime, text});
+}
+
+bool changeLanguage(const QString& localeId)
+{
+    return send(ServerMethods::changeLanguage, {localeId});
+}
+
+bool updateSocialInfo(const QString& name, const QString& photoUrl)
+{
+    return send(ServerMethods::updateSocialInfo, {name, photoUrl, 1});
+}
+
+bool updateSocialFriends(const QStringList& friendIds)
+{
+    return send(ServerMethods::updateSocialFriends, QJsonArray::fromStringList(friendIds));
+}
+
+bool enterHall(int hallId)
+{
+    return send(ServerMethods::enterHall, {hallId});
+}
+
+bool createTable()
+{
+    return send(ServerMethods::createTable);
+}
+
+bool joinTable(double ownerUid)
+{
+    return send(ServerMethods::joinTable, {ownerUid});
+}
+
+bool leaveTable()
+{
+    return send(ServerMethods::leaveTable);
+}
+
+bool deployShips(const QList<ShipTriple>& fleet)
+{
+    QJsonArray params;
+    for (const ShipTriple& ship : fleet)
+        params << ship.size << Cells::getCellIndex(ship.column, ship.row) << (ship.vertical ? 1 : 0);
+    return send(ServerMethods::deployShips, params);
+}
+
+bool fire(int cell)
+{
+    return send(ServerMethods::fire, {cell});
+}
+
+bool surrender()
+{
+    return send(ServerMethods::surrender);
+}
+
+bool leaveTournament()
+{
+    return send(ServerMethods::leaveTournament);
+}
+
+bool buy(int productId)
+{
+    return send(ServerMethods::buy, {productId});
+}
 }

@@ -1,10 +1,40 @@
 #pragma once
 
+#include "ShipTriple.h"
+
+#include <QList>
+#include <QString>
 #include <QStringList>
 
-// One function per request that the client sends, grouped by area; each returns whether the
-// request went to the transport.
+// One function per request the client sends: each spells its method and builds its parameters in
+// the server's order. Each returns whether the request went to the transport.
 namespace Requests {
-// Social network: the player's friends who use the game, by their social ids.
-bool updateSocialFriends(const QStringList& appFriendIds);
+// Connection
+bool setSubscribeMode(bool subscribed);
+bool notificationReceived(int notificationId);
+
+// Logs
+bool log(int level, const QString& utcDateTime, const QString& text);
+
+// Player, language and social network
+bool changeLanguage(const QString& localeId);
+bool updateSocialInfo(const QString& name, const QString& photoUrl);
+bool updateSocialFriends(const QStringList& friendIds);
+
+// Halls and tables
+bool enterHall(int hallId);
+bool createTable();
+bool joinTable(double ownerUid);
+bool leaveTable();
+
+// The battle
+bool deployShips(const QList<ShipTriple>& fleet);
+bool fire(int cell);
+bool surrender();
+
+// Tournaments
+bool leaveTournament();
+
+// Shop
+bool buy(int productId);
 }

@@ -1,4 +1,5 @@
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 
 #include "components/CC.h"
 #include "components/popups/SPopUps.h"
@@ -17,7 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "queue/TweenQueue.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 #include <QDesktopServices>
 #include <QJSEngine>
@@ -30,7 +31,6 @@
 #include <utility>
 
 namespace {
-const QString closeEventType = QStringLiteral("");
 constexpr char MESSAGE_END = 0x03;
 
 bool isSecurityError(QAbstractSocket::SocketError error)
@@ -46,7 +46,7 @@ bool isSecurityError(QNetworkReply::NetworkError error)
 
 bool isPacedMethod(const QString& method)
 {
-    return method == QLatin1String("opponentThrow") || method == QLatin1String("opponentChoiceCombination");
+    return method == ServerMethods::opponentThrow || method == ServerMethods::opponentChoiceCombination;
 }
 }
 
@@ -96,13 +96,12 @@ SSocketHTTP::SSocketHTTP()
 
 void SSocketHTTP::registerOwnListeners()
 {
-    addListener(QStringLiteral("auth"), this, [this](const SocketEvent& e) { onAuthAnswer(e); }, HIGHEST_PRIORITY);
-    addCloseListener(this, [this] { onCloseEvent(); }, HIGHEST_PRIORITY);
-    addListener(QStringLiteral("ping"), this, [this](const SocketEvent&) {
+    addListener(ServerMethods::auth, this, [this](const SocketEvent& e) { onAuthAnswer(e); }, HIGHEST_PRIORITY);
+    addListener(ServerMethods::ping, this, [this](const SocketEvent&) {
         SLogs::getInstance()->log(QStringLiteral("onPing"), LogLevel::DEBUG);
         _watchdog->start();
     });
-    addListener(QStringLiteral("setTempAuthToken"), this, [this](const SocketEvent& e) { onSetTempAuthToken(e); });
+    addListener(ServerMethods::setTempAuthToken, this, [this](const SocketEvent& e) { onSetTempAuthToken(e); });
 }
 
 bool SSocketHTTP::connected() const
@@ -149,8 +148,10 @@ bool SSocketHTTP::call(const QString& method, const QJsonArray& params, bool isL
         _socket->write(text);
         return true;
     }
+    if (!_pollingOpen)
+        return false;
     _pollTimer->start();
-    if (method != QLatin1String("auth") && _token.isEmpty())
+    if (method != ServerMethods::auth && _token.isEmpty())
         return false;
     post(text, !isLog);
     return true;
@@ -177,13 +178,14 @@ void SSocketHTTP::openConnection()
     setConnectedAndAuth(false);
     _buffer.clear();
     ++_connectionGeneration;
-    const tidewarden* profile = tidewarden::getInstance();
-    const bool hasHttp = profile->hasMember(QStringLiteral("httpURL")) && !profile->httpURL().isEmpty();
+    const TidewardenProfile* profile = TidewardenProfile::getInstance();
+    const bool hasHttp = !profile->httpURL().isEmpty();
     if (hasHttp && (_host.isEmpty() || _port == 0))
         setHTTP(true);
     if (_isHTTP && hasHttp) {
         abortSocket();
         _pollTimer->stop();
+        _pollingOpen = true;
         auth();
         return;
     }
@@ -215,7 +217,7 @@ void SSocketHTTP::auth()
         connectAndAuth();
         return;
     }
-    call(QStringLiteral("auth"), _token.isEmpty() ? fullAuthParams() : QJsonArray{_token});
+    call(ServerMethods::auth, _token.isEmpty() ? fullAuthParams() : QJsonArray{_token});
 }
 
 QJsonArray SSocketHTTP::fullAuthParams() const
@@ -228,7 +230,7 @@ QJsonArray SSocketHTTP::fullAuthParams() const
         params.append(soc->name() + socId);
         params.append(soc->key());
     }
-    const QString deviceId = tidewarden::getInstance()->deviceId();
+    const QString deviceId = TidewardenProfile::getInstance()->deviceId();
     if (!deviceId.isEmpty())
         params.append(QStringLiteral("MD") + deviceId);
     return params;
@@ -274,7 +276,7 @@ void SSocketHTTP::updatePlayer(double userId)
     if (!player->socId().isEmpty())
         return;
     player->setName(UserInfoGorm::getGuestNameFromId(userId));
-    player->setPhoto(tidewarden::getInstance()->getPhotoUrl(qint64(userId)));
+    player->setPhoto(TidewardenProfile::getInstance()->getPhotoUrl(qint64(userId)));
 }
 
 void SSocketHTTP::onAuthError(const SocketEvent& event)
@@ -298,7 +300,7 @@ void SSocketHTTP::onAuthError(const SocketEvent& event)
 void SSocketHTTP::logInAgainWithTheSocialNetwork()
 {
     ISoc* soc = SSocials::getInstance();
-    tidewarden* profile = tidewarden::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
     if (profile->isMobile()) {
         if (LocalStore::getInstance()->flag(QStringLiteral("didLogin")))
             soc->login();
@@ -317,7 +319,7 @@ void SSocketHTTP::logInAgainWithTheSocialNetwork()
 void SSocketHTTP::showWrongProtocol()
 {
     const SLocals* locals = SLocals::getInstance();
-    if (!tidewarden::getInstance()->isMobile()) {
+    if (!TidewardenProfile::getInstance()->isMobile()) {
         SPopUps::getInstance()->error(locals->text(QStringLiteral("popUpWrongClientProtocolWebText")));
         return;
     }
@@ -369,6 +371,11 @@ void SSocketHTTP::close()
     setConnectedAndAuth(false);
     _buffer.clear();
     ++_connectionGeneration;
+    if (_isHTTP) {
+        // Nothing of this connection goes on polling until the next one opens.
+        cancelEarlyPolls();
+        _pollingOpen = false;
+    }
     if (connected()) {
         stopTimers();
         abortSocket();
@@ -380,9 +387,8 @@ void SSocketHTTP::close()
 
 void SSocketHTTP::raiseCloseEvent()
 {
-    SocketEvent closeEvent;
-    closeEvent.type = closeEventType;
-    _listeners.dispatch(closeEvent);
+    onCloseEvent();
+    guarded("SSocketHTTP.closed", [this] { emit closed(); });
 }
 
 void SSocketHTTP::onCloseEvent()
@@ -400,8 +406,6 @@ void SSocketHTTP::onCloseEvent()
 
 void SSocketHTTP::emptyPopUpQueues()
 {
-    if (_wrongProtocol)
-        return;
     SPopUps::getInstance()->removeAll(false);
     SPopUpsSmall::getInstance()->removeAll();
     SPopUpsSmall2::getInstance()->removeAll();
@@ -431,11 +435,14 @@ void SSocketHTTP::onSocketDisconnected()
 
 void SSocketHTTP::onSocketData()
 {
+    receiveArrival(_socket->readAll());
+}
+
+void SSocketHTTP::receiveArrival(QByteArrayView bytes)
+{
     _attempts = 0;
     _watchdog->start();
     const quint64 generation = _connectionGeneration;
-    const QByteArray arrived = _socket->readAll();
-    const QByteArrayView bytes(arrived);
     qsizetype start = 0;
     while (start < bytes.size() && generation == _connectionGeneration) {
         const qsizetype end = bytes.indexOf(MESSAGE_END, start);
@@ -468,9 +475,11 @@ bool SSocketHTTP::consumeMessageBytes(QByteArrayView bytes)
         _buffer.append(bytes);
         return true;
     }
+    // Past the bound the message is broken, however well its beginning reads.
+    _buffer.append(bytes.first(std::min<qsizetype>(bytes.size(), 1000)));
     const QByteArray head = _buffer.left(1000);
     _buffer.clear();
-    parseString(head);
+    rejectMessage(head);
     return false;
 }
 
@@ -492,11 +501,16 @@ bool SSocketHTTP::parseString(const QByteArray& text)
     const QJsonDocument wrapped = QJsonDocument::fromJson('[' + text + ']', &error);
     if (error.error == QJsonParseError::NoError && wrapped.array().size() == 1)
         return true;
+    rejectMessage(text);
+    return false;
+}
+
+void SSocketHTTP::rejectMessage(const QByteArray& text)
+{
     SLogs::getInstance()->log(QStringLiteral("SSocketHTTP.parseString, Error JSON: ") + QString::fromUtf8(text).left(1000),
                               LogLevel::ERROR);
     _closeReason = QStringLiteral("JSON");
     close();
-    return false;
 }
 
 void SSocketHTTP::handleMessage(const QJsonObject& message)
@@ -549,7 +563,7 @@ void SSocketHTTP::dispatch(const SocketEvent& event)
 
 QUrl SSocketHTTP::pollUrl() const
 {
-    QUrl url(tidewarden::getInstance()->httpURL());
+    QUrl url(TidewardenProfile::getInstance()->httpURL());
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("d"), QString::number(Clock::get()->nowMs()));
     if (!_token.isEmpty())
@@ -571,6 +585,21 @@ void SSocketHTTP::post(const QByteArray& body, bool readReply)
         if (readReply)
             guarded("SSocketHTTP.onPostReply", [&] { onPostFinished(reply, generation); });
     });
+    // A reply is held in memory whole: past the bound of one message it is cut off as broken.
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply, generation, readReply](qint64 received, qint64 total) {
+        if (received > MAX_MESSAGE_BYTES || total > MAX_MESSAGE_BYTES)
+            guarded("SSocketHTTP.onPostProgress", [&] { rejectReply(reply, generation, readReply); });
+    });
+}
+
+void SSocketHTTP::rejectReply(QNetworkReply* reply, quint64 generation, bool readReply)
+{
+    const QByteArray head = reply->peek(1000);
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+    if (readReply && generation == _connectionGeneration && _isHTTP)
+        rejectMessage(head);
 }
 
 void SSocketHTTP::onPostFinished(QNetworkReply* reply, quint64 generation)
@@ -606,7 +635,7 @@ void SSocketHTTP::handleReplyBody(const QByteArray& body)
 
 void SSocketHTTP::pingHTTP()
 {
-    if (!_isHTTP)
+    if (!_isHTTP || !_pollingOpen)
         return;
     _pollTimer->start();
     if (!_token.isEmpty())
@@ -653,14 +682,4 @@ void SSocketHTTP::removeListener(const QString& method, QObject* owner)
 void SSocketHTTP::removeListeners(QObject* owner)
 {
     _listeners.removeAll(owner);
-}
-
-void SSocketHTTP::addCloseListener(QObject* owner, std::function<void()> handler, int priority)
-{
-    _listeners.add(closeEventType, owner, [handler = std::move(handler)](const SocketEvent&) { handler(); }, priority);
-}
-
-void SSocketHTTP::removeCloseListener(QObject* owner)
-{
-    _listeners.remove(closeEventType, owner);
 }

@@ -68,19 +68,21 @@ public:
     void addListener(const QString& method, QObject* owner, SocketListeners::Handler handler, int priority = 0);
     void removeListener(const QString& method, QObject* owner);
     void removeListeners(QObject* owner);
-    // The connection's own close event: not a server method, so listened to apart.
-    void addCloseListener(QObject* owner, std::function<void()> handler, int priority = 0);
-    void removeCloseListener(QObject* owner);
 
     // The full parameter list of an authentication without a token, in the server's order.
     QJsonArray fullAuthParams() const;
 
     // Hands one received message to the listeners, as an arrival on the current transport would.
     void handleMessage(const QJsonObject& message);
+    // Reads one arrival of socket data: the bytes as the socket delivers them, in any cut.
+    void receiveArrival(QByteArrayView bytes);
 
 signals:
     void isHTTPChanged();
     void connectedAndAuthChanged();
+    // The connection closed, for whatever reason; the connection's own bookkeeping of the close
+    // (records reset, queues emptied) is done before.
+    void closed();
 
 private:
     SSocketHTTP();
@@ -102,6 +104,8 @@ private:
     bool completeMessage(QByteArrayView tail);
     bool consumeMessageBytes(QByteArrayView bytes);
     bool parseString(const QByteArray& text);
+    // A message that is not valid JSON, or too long to be one: logged, and the connection closes.
+    void rejectMessage(const QByteArray& text);
     void dispatch(const SocketEvent& event);
     void setConnectedAndAuth(bool value);
     void setHTTP(bool value);
@@ -112,6 +116,7 @@ private:
     void writeDiagnostics(QVariantMap& record) const;
     void post(const QByteArray& body, bool readReply);
     void onPostFinished(QNetworkReply* reply, quint64 generation);
+    void rejectReply(QNetworkReply* reply, quint64 generation, bool readReply);
     void handleReplyBody(const QByteArray& body);
     QUrl pollUrl() const;
     static QByteArray requestText(const QString& method, const QJsonValue& params, int id);
@@ -135,5 +140,7 @@ private:
     bool _wrongProtocol = false;
     bool _ownSocketClose = false;
     bool _isHTTP = false;
+    // In HTTP mode: from opening the connection until its close.
+    bool _pollingOpen = false;
     bool _connectedAndAuth = false;
 };

@@ -2,10 +2,81 @@
 
 #include <QString>
 
-// Every method name that the client sends or listens to, grouped by area.
+// Every method name the client sends or listens to, as the server spells it. Requests are sent
+// through the functions of Requests.h; listeners are registered on these names.
 namespace ServerMethods {
-// Social network: friends, tops and promos.
+// Connection and authentication
+inline const QString auth = QStringLiteral("auth");
+inline const QString ping = QStringLiteral("ping");
+inline const QString setTempAuthToken = QStringLiteral("setTempAuthToken");
+inline const QString setSubscribeMode = QStringLiteral("setSubscribeMode");
+inline const QString notification = QStringLiteral("notification");
+inline const QString notificationReceived = QStringLiteral("notificationReceived");
+
+// Logs
+inline const QString log = QStringLiteral("log");
+inline const QString setLogLevel = QStringLiteral("setLogLevel");
+
+// Player, language and social network
+inline const QString changeLanguage = QStringLiteral("changeLanguage");
+inline const QString updateSocialInfo = QStringLiteral("updateSocialInfo");
 inline const QString updateSocialFriends = QStringLiteral("updateSocialFriends");
+inline const QString setOnlineUsers = QStringLiteral("setOnlineUsers");
+inline const QString updateMoney = QStringLiteral("updateMoney");
+inline const QString updateVIP = QStringLiteral("updateVIP");
+inline const QString updateMultiplier = QStringLiteral("updateMultiplier");
+inline const QString setMyRanks = QStringLiteral("setMyRanks");
+inline const QString updateMyRanks = QStringLiteral("updateMyRanks");
+inline const QString haveFreeGifts = QStringLiteral("haveFreeGifts");
+
+// Halls and tables
+inline const QString setHalls = QStringLiteral("setHalls");
+inline const QString enterHall = QStringLiteral("enterHall");
+inline const QString leaveHall = QStringLiteral("leaveHall");
+inline const QString setTables = QStringLiteral("setTables");
+inline const QString createTable = QStringLiteral("createTable");
+inline const QString joinTable = QStringLiteral("joinTable");
+inline const QString leaveTable = QStringLiteral("leaveTable");
+
+// Duels between two chosen players
+inline const QString requestGame = QStringLiteral("requestGame");
+inline const QString acceptGameRequest = QStringLiteral("acceptGameRequest");
+
+// The battle
+inline const QString startGame = QStringLiteral("startGame");
+inline const QString startSingleGame = QStringLiteral("startSingleGame");
+inline const QString deployShips = QStringLiteral("deployShips");
+inline const QString opponentDeployFinished = QStringLiteral("opponentDeployFinished");
+inline const QString fire = QStringLiteral("fire");
+inline const QString opponentFire = QStringLiteral("opponentFire");
+inline const QString showShips = QStringLiteral("showShips");
+inline const QString surrender = QStringLiteral("surrender");
+inline const QString gameResult = QStringLiteral("gameResult");
+inline const QString singleGameResult = QStringLiteral("singleGameResult");
+// Opponent moves that the connection paces on arrival.
+inline const QString opponentThrow = QStringLiteral("opponentThrow");
+inline const QString opponentChoiceCombination = QStringLiteral("opponentChoiceCombination");
+
+// Tournaments
+inline const QString setTournaments = QStringLiteral("setTournaments");
+inline const QString joinTournament = QStringLiteral("joinTournament");
+inline const QString enterTournament = QStringLiteral("enterTournament");
+inline const QString leaveTournament = QStringLiteral("leaveTournament");
+inline const QString startTournamentGame = QStringLiteral("startTournamentGame");
+inline const QString tournamentWin = QStringLiteral("tournamentWin");
+inline const QString tournamentFinished = QStringLiteral("tournamentFinished");
+inline const QString updateJackpot = QStringLiteral("updateJackpot");
+
+// Shop
+inline const QString setProducts = QStringLiteral("setProducts");
+inline const QString buy = QStringLiteral("buy");
+inline const QString chipsPurchased = QStringLiteral("chipsPurchased");
+inline const QString vipPurchased = QStringLiteral("vipPurchased");
+
+// Banners and pop-ups sent by the server
+inline const QString setPopups = QStringLiteral("setPopups");
+
+// Tops, friends and promos
 inline const QString setTop = QStringLiteral("setTop");
 inline const QString updateTop = QStringLiteral("updateTop");
 inline const QString setFriends = QStringLiteral("setFriends");

@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/RepeatTimer.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "tournament/TournamentPrize.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -62,16 +63,16 @@ void STournament::registerListeners()
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
     const int highest = SSocketHTTP::HIGHEST_PRIORITY;
-    socket->addListener(QStringLiteral("setTournaments"), this, [this](const SocketEvent& e) { onSetTournaments(e); }, highest);
-    socket->addListener(QStringLiteral("joinTournament"), this, [this](const SocketEvent& e) { onJoinAnswer(e, false); }, highest);
-    socket->addListener(QStringLiteral("enterTournament"), this, [this](const SocketEvent& e) { onJoinAnswer(e, true); }, highest);
-    socket->addListener(QStringLiteral("leaveTournament"), this, [this](const SocketEvent& e) { onLeaveTournament(e); }, highest);
-    socket->addListener(QStringLiteral("tournamentWin"), this, [this](const SocketEvent& e) { onTournamentWin(e); }, highest);
-    socket->addListener(QStringLiteral("tournamentFinished"), this, [this](const SocketEvent& e) { onTournamentFinished(e); }, highest);
-    socket->addListener(QStringLiteral("updateJackpot"), this,
+    socket->addListener(ServerMethods::setTournaments, this, [this](const SocketEvent& e) { onSetTournaments(e); }, highest);
+    socket->addListener(ServerMethods::joinTournament, this, [this](const SocketEvent& e) { onJoinAnswer(e, false); }, highest);
+    socket->addListener(ServerMethods::enterTournament, this, [this](const SocketEvent& e) { onJoinAnswer(e, true); }, highest);
+    socket->addListener(ServerMethods::leaveTournament, this, [this](const SocketEvent& e) { onLeaveTournament(e); }, highest);
+    socket->addListener(ServerMethods::tournamentWin, this, [this](const SocketEvent& e) { onTournamentWin(e); }, highest);
+    socket->addListener(ServerMethods::tournamentFinished, this, [this](const SocketEvent& e) { onTournamentFinished(e); }, highest);
+    socket->addListener(ServerMethods::updateJackpot, this,
                         [this](const SocketEvent& e) { setJackpot(JsonValues::toNumber(param(e, 0))); });
-    socket->addListener(QStringLiteral("notification"), this, [this](const SocketEvent& e) { onGameNotice(e); });
-    socket->addListener(QStringLiteral("notification"), this, [this](const SocketEvent& e) { onNotification(e); },
+    socket->addListener(ServerMethods::notification, this, [this](const SocketEvent& e) { onGameNotice(e); });
+    socket->addListener(ServerMethods::notification, this, [this](const SocketEvent& e) { onNotification(e); },
                         SSocketHTTP::LOWEST_PRIORITY);
 }
 

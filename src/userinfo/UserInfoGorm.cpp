@@ -7,7 +7,7 @@
 #include "global/SSocials.h"
 #include "locals/SLocals.h"
 #include "platform/Clock.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "userinfo/CountDown.h"
 
 namespace {
@@ -61,7 +61,7 @@ void UserInfoGorm::setData(double uid, const QString& name, const QString& photo
     if (!photo.isEmpty())
         setPhoto(photo);
     else if (this->photo().isEmpty() && isGuest)
-        setPhoto(tidewarden::getInstance()->getPhotoUrl(qint64(this->uid())));
+        setPhoto(TidewardenProfile::getInstance()->getPhotoUrl(qint64(this->uid())));
 }
 
 void UserInfoGorm::setDateVIPOver(const QDateTime& end)

@@ -7,8 +7,9 @@ Window {
     property int page: 1
     property string sourceDir
 
-    width: 1280
-    height: 1024
+    // A page is laid out for 1280 x 1024; a smaller screen scrolls it.
+    width: Math.min(1280, Screen.desktopAvailableWidth)
+    height: Math.min(1024, Screen.desktopAvailableHeight)
     visible: true
     title: "Tidewarden UI kit, page " + page
 
@@ -19,10 +20,19 @@ Window {
             GradientStop { position: 1; color: "#1E88C7" }
         }
     }
-    Loader {
+    Flickable {
         anchors.fill: parent
-        anchors.margins: 14
-        source: window.page === 2 ? "PageEffects.qml" : "PageSkins.qml"
-        onLoaded: item.sourceDir = window.sourceDir
+        contentWidth: 1280
+        contentHeight: 1024
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Loader {
+            x: 14
+            y: 14
+            width: 1252
+            height: 996
+            source: window.page === 2 ? "PageEffects.qml" : "PageSkins.qml"
+            onLoaded: item.sourceDir = window.sourceDir
+        }
     }
 }

@@ -65,7 +65,7 @@ Item {
                         ["labelGrey", "#C8C8C8"], ["labelOrange", "#FB8C00"], ["labelOrangeBig", "#FB8C00"],
                         ["labelOrangeDisabled", "#D8BFA2"], ["labelOrangeDisabledBig", "#D8BFA2"], ["labelRed", "#EF5350"],
                         ["labelRedBig", "#EF5350"], ["labelYellowBig", "#FFB300", "#FFEB3B"], ["buttonPlay", "#FFB74D"],
-                        ["buttonPlayDisabled", "#BDBDBD"], ["buttonTournamentText", "#C62828"], ["labelWhite", "#4FC3F7"],
+                        ["buttonPlayDisabled", "#BDBDBD"], ["buttonTournamentText", "#FFC107", "#6D3A00"], ["labelWhite", "#4FC3F7"],
                         ["labelBlack", "#B3E5FC", "#000000"], ["labelYellowOnBlue", "#1565C0", "#FFEB3B"], ["labelBlueBlue", "#64B5F6", "#0B5C99"],
                         ["labelBlueWhite", "#29B6F6", "#1976D2"], ["labelTitlePopUp", "#B3E5FC"], ["labelBlueBig", "#B3E5FC"]]
                     Rectangle {
@@ -88,7 +88,8 @@ Item {
                             anchors.bottomMargin: 2
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData[0]
-                            color: "#123A56"
+                            // Dark captions on light backdrops, light ones on dark backdrops.
+                            color: Qt.color(modelData[1]).hslLightness < 0.45 ? "#FFFFFF" : "#123A56"
                             font.pixelSize: 10
                             font.bold: true
                         }

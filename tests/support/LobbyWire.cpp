@@ -12,6 +12,7 @@
 #include "lobby/SUser.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "tournament/STournament.h"
 #include "global/ObjectListModel.h"
@@ -61,7 +62,7 @@ LobbyWire::LobbyWire() : social(new FakeSocialNetwork())
 {
     social->setParent(this);
     FakeSocialNetwork* network = social;
-    tidewarden::getInstance()->setSocClass([network] { return static_cast<ISoc*>(network); });
+    TidewardenProfile::getInstance()->setSocClass([network] { return static_cast<ISoc*>(network); });
 }
 
 void LobbyWire::start(const QJsonObject& authResult)

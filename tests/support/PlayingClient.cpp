@@ -17,6 +17,7 @@
 #include "platform/AnimationDriver.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -81,12 +82,12 @@ PlayingClient::PlayingClient(QObject* parent) : QObject(parent)
 void PlayingClient::start(const ProfileSettings& settings)
 {
     LocalStore::getInstance()->clearForTests();
-    tidewarden* profile = tidewarden::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
     profile->configure(settings);
     profile->setDeviceLanguage(QStringLiteral("en"));
     _realTime.start();
     _realMs = 0;
-    profile->start();
+    tidewarden::getInstance()->start();
     _record = new BattleRecord(this);
 }
 
@@ -262,8 +263,9 @@ bool PlayingClient::playUntil(const std::function<std::optional<int>()>& choose,
         if (_record->over() || (stop && stop()))
             return true;
         const std::optional<int> target = choose();
+        // No cell left: the last hit has won, and the turn it kept lasts until the result comes.
         if (!target)
-            return fail(QStringLiteral("a cell left to shoot at"));
+            return waitForResult();
         if (!fireAt(*target))
             return false;
     }

@@ -2,7 +2,7 @@
 
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/MovieClip.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 GLobbyMenuBg::GLobbyMenuBg(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -17,10 +17,7 @@ void GLobbyMenuBg::componentComplete()
             picture->setObjectName(BACKDROP_NAME);
         setBackdrop(picture);
     }
-    tidewarden* profile = tidewarden::getInstance();
-    if (!profile->hasMember(QStringLiteral("mcMenuBg")))
-        return;
-    auto* picture = qobject_cast<MovieClip*>(profile->callMember(QStringLiteral("mcMenuBg")).value<QObject*>());
+    MovieClip* picture = TidewardenProfile::getInstance()->hooks().mcMenuBg();
     if (!picture)
         return;
     for (QQuickItem* child : childItems())

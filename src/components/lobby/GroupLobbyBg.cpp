@@ -4,17 +4,7 @@
 #include "platform/Tweens.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/MovieClip.h"
-#include "tidewarden.h"
-
-namespace {
-MovieClip* profilePicture(const QString& member)
-{
-    tidewarden* profile = tidewarden::getInstance();
-    if (!profile->hasMember(member))
-        return nullptr;
-    return qobject_cast<MovieClip*>(profile->callMember(member).value<QObject*>());
-}
-}
+#include "TidewardenProfile.h"
 
 GroupLobbyBg::GroupLobbyBg(QQuickItem* parent) : QQuickItem(parent), _logoBlur(new BlurFilter(0, 0, this))
 {
@@ -54,7 +44,7 @@ void GroupLobbyBg::onAddedToStage()
 
 void GroupLobbyBg::takeProfileBackdrop()
 {
-    MovieClip* picture = profilePicture(QStringLiteral("lobbyBg"));
+    MovieClip* picture = TidewardenProfile::getInstance()->hooks().lobbyBg();
     if (!picture)
         return;
     for (QQuickItem* child : childItems())
@@ -67,7 +57,7 @@ void GroupLobbyBg::takeProfileLogo()
     auto* holder = qobject_cast<MovieClip*>(logoHolder());
     if (!holder)
         return;
-    MovieClip* logo = profilePicture(QStringLiteral("mcLogo"));
+    MovieClip* logo = TidewardenProfile::getInstance()->hooks().mcLogo();
     if (!logo)
         return;
     holder->removeChildren();

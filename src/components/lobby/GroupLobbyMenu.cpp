@@ -3,13 +3,14 @@
 #include "ISoc.h"
 #include "SocState.h"
 #include "components/popups/SPopUps.h"
+#include "game/GroupMain.h"
 #include "global/Observable.h"
 #include "global/SGlobal.h"
 #include "global/SSocials.h"
 #include "lobby/SLobby.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 namespace {
 struct Sizes
@@ -55,11 +56,10 @@ void GroupLobbyMenu::itemChange(ItemChange change, const ItemChangeData& data)
 
 void GroupLobbyMenu::size()
 {
-    const tidewarden* profile = tidewarden::getInstance();
     QStringList hooks;
-    for (const QString& hook : {SHOW_SINGLE_GAME, SHOW_SPECIAL_OFFERS, SHOW_LOTTERY, SHOW_TRAINING}) {
-        if (profile->hasMember(hook))
-            hooks.append(hook);
+    for (const ProfileHook<void()>* hook : TidewardenProfile::getInstance()->hooks().menuEntries()) {
+        if (hook->present())
+            hooks.append(QString::fromLatin1(hook->name()));
     }
     const Sizes& sizes = SIZES_BY_HOOKS[hooks.size()];
     if (hooks != _hooks || _length != hooks.size()) {
@@ -90,7 +90,8 @@ void GroupLobbyMenu::clickTournaments()
 
 void GroupLobbyMenu::clickHook(const QString& hook)
 {
-    tidewarden::getInstance()->callMember(hook);
+    if (const ProfileHook<void()>* entry = TidewardenProfile::getInstance()->hooks().menuEntry(hook))
+        (*entry)();
 }
 
 void GroupLobbyMenu::clickThisUserInfo()
@@ -101,6 +102,5 @@ void GroupLobbyMenu::clickThisUserInfo()
 
 void GroupLobbyMenu::clickLoginFB()
 {
-    if (GroupMain* main = tidewarden::getInstance()->groupMain())
-        main->loginFB();
+    GroupMain::loginFB();
 }

@@ -20,10 +20,6 @@ class GroupLobbyMenu : public QQuickItem
     Q_PROPERTY(QQuickItem* buttonPlay READ buttonPlay WRITE setButtonPlay NOTIFY buttonPlayChanged)
     Q_PROPERTY(bool loginOffered READ loginOffered NOTIFY loginOfferedChanged)
 public:
-    static inline const QString SHOW_SINGLE_GAME = QStringLiteral("showSingleGame");
-    static inline const QString SHOW_SPECIAL_OFFERS = QStringLiteral("showSpecialOffers");
-    static inline const QString SHOW_LOTTERY = QStringLiteral("showLottery");
-    static inline const QString SHOW_TRAINING = QStringLiteral("showTraining");
     static constexpr int START_FONT_SIZE = 10;
 
     explicit GroupLobbyMenu(QQuickItem* parent = nullptr);

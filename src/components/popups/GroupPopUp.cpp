@@ -6,7 +6,7 @@
 #include "notifications/SNotifications.h"
 #include "platform/Clock.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 
 #include <cmath>
 
@@ -169,8 +169,8 @@ void GroupPopUp::cancel()
 
 void GroupPopUp::tapContent()
 {
-    tidewarden* profile = tidewarden::getInstance();
-    const bool mobile = profile->hasMember(QStringLiteral("isMobile")) && profile->isMobile();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
+    const bool mobile = profile->isMobile();
     if (mobile && !_labelOk.isEmpty() && _labelCancel.isEmpty())
         ok();
 }

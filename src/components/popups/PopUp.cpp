@@ -90,7 +90,7 @@ void PopUp::drop()
     _dropped = true;
     SSocketHTTP* socket = SSocketHTTP::getInstance();
     socket->removeListeners(this);
-    socket->removeCloseListener(this);
+    disconnect(socket, &SSocketHTTP::closed, this, nullptr);
     if (!closesItselfLater())
         deleteLater();
 }

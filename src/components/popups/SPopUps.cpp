@@ -12,8 +12,9 @@
 #include "popupsSmall/SPopUpsSmall2.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
+#include "sockets/Requests.h"
 
 #include <QJSEngine>
 #include <QQuickItem>
@@ -22,14 +23,9 @@
 namespace {
 constexpr int MAX_REMOVALS = 10000;
 
-bool profileHasIsMobile()
-{
-    return tidewarden::getInstance()->hasMember(QStringLiteral("isMobile"));
-}
-
 bool profileIsMobile()
 {
-    return profileHasIsMobile() && tidewarden::getInstance()->isMobile();
+    return TidewardenProfile::getInstance()->isMobile();
 }
 
 QQuickItem* newPicture(const CCSlot& slot)
@@ -83,12 +79,12 @@ void SPopUps::remove(QObject* popUp, bool close)
         scheduleShowNext(SHOW_NEXT_AFTER_REMOVAL_MS);
 }
 
-void SPopUps::removeByClass(const CCSlot& popUpClass)
+void SPopUps::removeByClass(const CCSlot& popUpClass, bool close)
 {
     bool removed = false;
     for (QObject* popUp : queued()) {
         if (popUpClass.isInstance(popUp))
-            removed = takeOut(popUp, true) || removed;
+            removed = takeOut(popUp, close) || removed;
     }
     if (removed)
         scheduleShowNext(SHOW_NEXT_AFTER_REMOVAL_MS);
@@ -172,7 +168,7 @@ void SPopUps::show(QObject* popUp)
         SSounds::getInstance()->play(SSounds::popUp);
     setSelected(popUp);
     if (shown) {
-        const double scale = SGlobal::getInstance()->scale() * (profileHasIsMobile() ? mobileFactor(popUp) : 1);
+        const double scale = SGlobal::getInstance()->scale() * (profileIsMobile() ? mobileFactor(popUp) : 1);
         shown->setScaleX(scale);
         shown->setScaleY(scale);
         shown->putOnScreen(true);
@@ -317,7 +313,7 @@ void SPopUps::pushGroupRooms()
     if (!socket->connectedAndAuth())
         return;
     if (STournament::getInstance()->entered())
-        socket->call(QStringLiteral("leaveTournament"), QJsonArray());
+        Requests::leaveTournament();
     push(CC::GroupRooms.create());
 }
 
@@ -334,6 +330,6 @@ void SPopUps::restoreStoredPopUp()
     _selectedItemStoredClass = nullptr;
     if (rooms)
         pushGroupRooms();
-    else if (tidewarden::getInstance()->hasMember(QStringLiteral("restoreStoredPopUp")))
-        tidewarden::getInstance()->callMember(QStringLiteral("restoreStoredPopUp"));
+    else
+        TidewardenProfile::getInstance()->hooks().restoreStoredPopUp();
 }

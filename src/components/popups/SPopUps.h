@@ -41,7 +41,8 @@ public:
     QObject* push(QObject* popUp);
     // With close the pop-up's own close() runs after it has left the queue.
     void remove(QObject* popUp, bool close = false);
-    void removeByClass(const CCSlot& popUpClass);
+    // Runs the pop-ups' close() unless told otherwise.
+    void removeByClass(const CCSlot& popUpClass, bool close = true);
     // Also removes, with close, the pop-ups that close actions push meanwhile.
     void removeAll(bool close = false);
     bool hasClass(const CCSlot& popUpClass) const;

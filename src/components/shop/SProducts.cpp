@@ -12,8 +12,10 @@
 #include "locals/SLocals.h"
 #include "notifications/SNotifications.h"
 #include "sockets/SSocketHTTP.h"
-#include "tidewarden.h"
+#include "sockets/ServerMethods.h"
+#include "TidewardenProfile.h"
 #include "userinfo/UserInfoGorm.h"
+#include "sockets/Requests.h"
 
 #include <QJSEngine>
 #include <QQuickItem>
@@ -36,13 +38,13 @@ double finiteOrZero(double value)
 
 double convertedPrice(const QJsonObject& entry)
 {
-    return tidewarden::getInstance()->getProductPrice(JsonValues::toNumber(entry.value(PRICE)));
+    return TidewardenProfile::getInstance()->getProductPrice(JsonValues::toNumber(entry.value(PRICE)));
 }
 
 bool dropsCheapProducts()
 {
-    tidewarden* profile = tidewarden::getInstance();
-    return profile->hasMember(QStringLiteral("isMobile")) && profile->isMobile();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
+    return profile->isMobile();
 }
 
 // The chips bonus of each pack of the bonus set against the pack with the smallest count.
@@ -85,12 +87,12 @@ SProducts::SProducts()
       _acGift(new ObjectListModel(this))
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("setProducts"), this,
+    socket->addListener(ServerMethods::setProducts, this,
                         [this](const SocketEvent& e) { deserialize(e.params.toArray()); });
-    socket->addListener(QStringLiteral("buy"), this, [this](const SocketEvent& e) { onBuyAnswer(e); });
-    socket->addListener(QStringLiteral("chipsPurchased"), this,
+    socket->addListener(ServerMethods::buy, this, [this](const SocketEvent& e) { onBuyAnswer(e); });
+    socket->addListener(ServerMethods::chipsPurchased, this,
                         [this](const SocketEvent& e) { onPurchased(e, CC::MCChipIcon); });
-    socket->addListener(QStringLiteral("vipPurchased"), this,
+    socket->addListener(ServerMethods::vipPurchased, this,
                         [this](const SocketEvent& e) { onPurchased(e, CC::MCVipBigger); });
 }
 
@@ -152,12 +154,12 @@ void SProducts::buy(Product* product)
 {
     if (!product)
         return;
-    tidewarden* profile = tidewarden::getInstance();
-    if (profile->hasMember(QStringLiteral("buy"))) {
-        profile->callMember(QStringLiteral("buy"), {product->id()});
+    const ProfileHook<void(int)>& hook = TidewardenProfile::getInstance()->hooks().buy;
+    if (hook) {
+        hook(product->id());
         return;
     }
-    SSocketHTTP::getInstance()->call(QStringLiteral("buy"), QJsonArray{product->id()});
+    Requests::buy(product->id());
 }
 
 void SProducts::onBuyAnswer(const SocketEvent& event)

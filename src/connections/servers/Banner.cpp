@@ -10,7 +10,7 @@
 #include "global/SSocials.h"
 #include "lobby/SLobby.h"
 #include "locals/SLocals.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -34,13 +34,6 @@ QString textOf(const QJsonValue& value)
     if (value.isObject())
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     return JsonValues::toText(value);
-}
-
-void callProfileHook(const QString& name)
-{
-    tidewarden* profile = tidewarden::getInstance();
-    if (profile->hasMember(name))
-        profile->callMember(name);
 }
 }
 
@@ -84,9 +77,8 @@ bool Banner::isRequired(int eventType) const
 
 bool Banner::profileAllows() const
 {
-    tidewarden* profile = tidewarden::getInstance();
-    const QString hook = QStringLiteral("isRequiredBanner");
-    return !profile->hasMember(hook) || profile->callMember(hook, {_type}).toBool();
+    const ProfileHook<bool(int)>& hook = TidewardenProfile::getInstance()->hooks().isRequiredBanner;
+    return !hook || hook(_type);
 }
 
 bool Banner::typeAllows() const
@@ -112,7 +104,7 @@ void Banner::doEvent()
         SProducts::getInstance()->showShop(SProducts::TAB_VIP);
         break;
     case LOTTERY:
-        callProfileHook(QStringLiteral("showLottery"));
+        TidewardenProfile::getInstance()->hooks().showLottery();
         break;
     case INVITE_FRIENDS:
         inviteFriends();
@@ -122,7 +114,7 @@ void Banner::doEvent()
         SSocials::getInstance()->toURL(_info, QStringLiteral("_blank"));
         break;
     case SINGLE_GAME:
-        callProfileHook(QStringLiteral("showSingleGame"));
+        TidewardenProfile::getInstance()->hooks().showSingleGame();
         break;
     case TOURNAMENT:
         SLobby::getInstance()->showTournament();

@@ -2,7 +2,8 @@
 
 #include "global/Observable.h"
 #include "sockets/SSocketHTTP.h"
-#include "tidewarden.h"
+#include "sockets/ServerMethods.h"
+#include "TidewardenProfile.h"
 
 #include <QJSEngine>
 #include <QJsonArray>
@@ -10,8 +11,8 @@
 namespace {
 bool keptOnThisDevice(int type)
 {
-    tidewarden* profile = tidewarden::getInstance();
-    const bool mobile = profile->hasMember(QStringLiteral("isMobile")) && profile->isMobile();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
+    const bool mobile = profile->isMobile();
     return !mobile || (type != Banner::FAN_PAGE_PROMO && type != Banner::QUESTS);
 }
 }
@@ -30,7 +31,7 @@ SBanners* SBanners::create(QQmlEngine*, QJSEngine*)
 
 SBanners::SBanners() : _acPopUps(new ObjectListModel(this))
 {
-    SSocketHTTP::getInstance()->addListener(QStringLiteral("setPopups"), this,
+    SSocketHTTP::getInstance()->addListener(ServerMethods::setPopups, this,
                                             [this](const SocketEvent& event) { onSetPopups(event); });
 }
 

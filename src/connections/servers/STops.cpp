@@ -6,7 +6,7 @@
 #include "platform/Random.h"
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 
 #include <QJSEngine>
@@ -32,7 +32,7 @@ STops::STops() : _acTops(new ObjectListModel(this))
     SSocketHTTP* socket = SSocketHTTP::getInstance();
     socket->addListener(ServerMethods::setTop, this, [this](const SocketEvent& e) { onSetTop(e, false); });
     socket->addListener(ServerMethods::updateTop, this, [this](const SocketEvent& e) { onSetTop(e, true); });
-    if (!tidewarden::getInstance()->isMobile())
+    if (!TidewardenProfile::getInstance()->isMobile())
         socket->addListener(ServerMethods::setPromos, this, [this](const SocketEvent&) { onSetPromos(); });
     connect(SGlobal::getInstance(), &SGlobal::stateChanged, this, &STops::onGlobalState);
     onGlobalState();
@@ -80,10 +80,7 @@ void STops::remove(int id)
 
 bool STops::isStored(int id) const
 {
-    const tidewarden* profile = tidewarden::getInstance();
-    if (profile->hasMember(QStringLiteral("isEnabledTopId")))
-        return profile->isEnabledTopId(id);
-    return id != TOURNAMENT_LUCKERS_TOP_ID;
+    return TidewardenProfile::getInstance()->isEnabledTopId(id);
 }
 
 void STops::set(int id, const QJsonArray& items)
@@ -175,6 +172,6 @@ void STops::onGlobalState()
     if (SGlobal::getInstance()->state() != SGlobal::LOBBY)
         return;
     Top* promos = getTop(PROMOS_TOP_ID);
-    const bool mobile = tidewarden::getInstance()->isMobile();
+    const bool mobile = TidewardenProfile::getInstance()->isMobile();
     setSelectedTop(!mobile && promos ? promos : friendsTop());
 }

@@ -3,6 +3,8 @@
 #include "platform/Clock.h"
 
 #include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QtEndian>
@@ -74,11 +76,25 @@ int SoundAsset::pickVoice()
     return int(_voices.size()) < MAX_VOICES ? addVoice() : oldest;
 }
 
+bool SoundAsset::hasAudioOutput()
+{
+    static const bool present = [] {
+        const bool found = !QMediaDevices::audioOutputs().isEmpty();
+        if (!found)
+            qWarning("No audio output device: the game's sounds are silent");
+        return found;
+    }();
+    return present;
+}
+
 int SoundAsset::addVoice()
 {
     Voice voice;
     voice.effect = new QSoundEffect(this);
-    voice.effect->setSource(QUrl(QStringLiteral("qrc") + _resourcePath));
+    // Without a device every effect would warn at each load and start; it stays silent instead,
+    // while its channels keep their times.
+    if (hasAudioOutput())
+        voice.effect->setSource(QUrl(QStringLiteral("qrc") + _resourcePath));
     // A voice that has never played counts as one whose sound has ended.
     voice.stoppedMs = 0;
     _voices.push_back(voice);

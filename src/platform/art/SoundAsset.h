@@ -46,6 +46,7 @@ private:
     };
 
     static qint64 readWavLengthMs(const QString& path);
+    static bool hasAudioOutput();
     const Voice* voiceOf(const SoundChannel& channel) const;
     qint64 elapsedMs(const Voice& voice) const;
     int pickVoice();

@@ -13,10 +13,12 @@
 #include "platform/Clock.h"
 #include "platform/art/ArtLibrary.h"
 #include "sockets/SSocketHTTP.h"
+#include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "tournament/STournament.h"
 #include "userinfo/UserInfoGorm.h"
+#include "sockets/Requests.h"
 
 namespace {
 int tablesState()
@@ -49,11 +51,11 @@ GroupRooms::GroupRooms() : _setTablesGuard(new Timer(this))
 void GroupRooms::registerListeners()
 {
     SSocketHTTP* socket = SSocketHTTP::getInstance();
-    socket->addListener(QStringLiteral("enterHall"), this, [this](const SocketEvent&) { showSelectedHall(); });
-    socket->addListener(QStringLiteral("leaveHall"), this, [this](const SocketEvent&) { close(); });
-    socket->addListener(QStringLiteral("setTables"), this, [this](const SocketEvent&) { _setTablesGuard->start(); });
-    socket->addListener(QStringLiteral("startGame"), this, [this](const SocketEvent&) { closeKeepingTable(); });
-    socket->addListener(QStringLiteral("setHalls"), this, [](const SocketEvent&) { SHalls::getInstance()->enterDefaltHall(); });
+    socket->addListener(ServerMethods::enterHall, this, [this](const SocketEvent&) { showSelectedHall(); });
+    socket->addListener(ServerMethods::leaveHall, this, [this](const SocketEvent&) { close(); });
+    socket->addListener(ServerMethods::setTables, this, [this](const SocketEvent&) { _setTablesGuard->start(); });
+    socket->addListener(ServerMethods::startGame, this, [this](const SocketEvent&) { closeKeepingTable(); });
+    socket->addListener(ServerMethods::setHalls, this, [](const SocketEvent&) { SHalls::getInstance()->enterDefaltHall(); });
 }
 
 void GroupRooms::setStayOnTable(bool stay)
@@ -102,14 +104,14 @@ void GroupRooms::selectHall(int index)
         closeKeepingTable();
         SPopUps::getInstance()->alertVIPAndShop()->setOnClose(&GroupRooms::pushNewRooms);
     } else if (tablesState() == STables::NO) {
-        call(QStringLiteral("enterHall"), QJsonArray{hallId});
+        Requests::enterHall(hallId);
     } else if (hallEntered() && tablesState() == STables::CREATED) {
         closeKeepingTable();
         showLeaveTableDialog([hallId] {
             if (tablesState() == STables::CREATED)
-                call(QStringLiteral("leaveTable"));
+                Requests::leaveTable();
             pushNewRooms();
-            call(QStringLiteral("enterHall"), QJsonArray{hallId});
+            Requests::enterHall(hallId);
         });
     }
 }
@@ -125,7 +127,7 @@ void GroupRooms::selectTable(int index)
     else if (renderer == RENDERER_JOIN_TABLE)
         selectOtherTable(qobject_cast<UserInfoGorm*>(row.value<QObject*>())->uid());
     else if (renderer == RENDERER_CREATE_TABLE)
-        call(QStringLiteral("createTable"));
+        Requests::createTable();
 }
 
 void GroupRooms::selectOwnTable()
@@ -133,7 +135,7 @@ void GroupRooms::selectOwnTable()
     if (tablesState() != STables::CREATED)
         return;
     playSound(SSounds::click);
-    call(QStringLiteral("leaveTable"));
+    Requests::leaveTable();
 }
 
 void GroupRooms::selectOtherTable(double uid)
@@ -144,14 +146,14 @@ void GroupRooms::selectOtherTable(double uid)
             if (tablesState() == STables::NO)
                 return;
             if (tablesState() == STables::CREATED)
-                call(QStringLiteral("leaveTable"));
+                Requests::leaveTable();
             pushNewRooms();
         });
         return;
     }
     // Rows that have just been refilled may take a click meant for the rows they replaced.
     if (!_setTablesGuard->isActive())
-        call(QStringLiteral("joinTable"), QJsonArray{uid});
+        Requests::joinTable(uid);
 }
 
 QString GroupRooms::rendererOf(const QVariant& row) const
@@ -173,17 +175,17 @@ void GroupRooms::clickMainButton()
     if (_closed || !hallEntered())
         return;
     if (tablesState() == STables::NO) {
-        call(QStringLiteral("createTable"));
+        Requests::createTable();
     } else if (tablesState() == STables::CREATED) {
         playSound(SSounds::click);
-        call(QStringLiteral("leaveTable"));
+        Requests::leaveTable();
     }
 }
 
 void GroupRooms::keyEnter()
 {
     if (!_closed && hallEntered() && tablesState() == STables::NO)
-        call(QStringLiteral("createTable"));
+        Requests::createTable();
 }
 
 void GroupRooms::keyEscape()
@@ -195,9 +197,7 @@ void GroupRooms::clickClose()
 {
     playSound(SSounds::clickCancel);
     close();
-    tidewarden* profile = tidewarden::getInstance();
-    if (profile->hasMember(QStringLiteral("showCrossPromo")))
-        profile->callMember(QStringLiteral("showCrossPromo"));
+    TidewardenProfile::getInstance()->hooks().showCrossPromo();
 }
 
 void GroupRooms::closeKeepingTable()
@@ -215,9 +215,9 @@ void GroupRooms::close()
         setStayOnTable(false);
     } else {
         if (tablesState() == STables::CREATED)
-            call(QStringLiteral("leaveTable"));
+            Requests::leaveTable();
         if (STournament::getInstance()->entered())
-            call(QStringLiteral("leaveTournament"));
+            Requests::leaveTournament();
     }
     SSocketHTTP::getInstance()->removeListeners(this);
     disconnect(SHalls::getInstance(), &SHalls::selectedHallChanged, this, &GroupRooms::showSelectedHall);
@@ -236,9 +236,4 @@ void GroupRooms::pushNewRooms()
 {
     if (CC::GroupRooms)
         SPopUps::getInstance()->push(CC::GroupRooms.create());
-}
-
-void GroupRooms::call(const QString& method, const QJsonArray& params)
-{
-    SSocketHTTP::getInstance()->call(method, params);
 }

@@ -68,7 +68,6 @@ private:
     void closeKeepingTable();
     void showLeaveTableDialog(std::function<void()> onOk);
     static void pushNewRooms();
-    static void call(const QString& method, const QJsonArray& params = {});
 
     Timer* _setTablesGuard;
     int _selectedHallIndex = -1;

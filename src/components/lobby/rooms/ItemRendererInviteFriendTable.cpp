@@ -8,7 +8,7 @@
 #include "logs/Guard.h"
 #include "platform/Clock.h"
 #include "sounds/SSounds.h"
-#include "tidewarden.h"
+#include "TidewardenProfile.h"
 #include "userinfo/UserInfo.h"
 
 ItemRendererInviteFriendTable::ItemRendererInviteFriendTable(QQuickItem* parent)
@@ -59,7 +59,7 @@ void ItemRendererInviteFriendTable::click()
     SSounds::getInstance()->play(SSounds::click);
     const SLocals* locals = SLocals::getInstance();
     const QString title = SLocals::replacePlaceholders(locals->text(QStringLiteral("socialInviteFriendsTitle")),
-                                                       {{QStringLiteral("_gameName"), tidewarden::getInstance()->gameName()}});
+                                                       {{QStringLiteral("_gameName"), TidewardenProfile::getInstance()->gameName()}});
     SSocials::getInstance()->showInviteFriend(title, locals->text(QStringLiteral("socialInviteFriendsText")),
                                               _userInfo ? _userInfo->socId() : QString(), true);
 }

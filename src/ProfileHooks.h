@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ProfileHook.h"
+
+#include <QList>
+#include <QString>
+
+class MovieClip;
+class QObject;
+
+// The optional members of a game's profile, declared in one place. A caller does without the
+// feature when the hook is absent from the profile.
+struct ProfileHooks
+{
+    // A purchase through the profile's own flow instead of the plain request.
+    ProfileHook<void(int productId)> buy{"buy"};
+    // The lobby's pictures of this game; each call gives a new picture.
+    ProfileHook<MovieClip*()> lobbyBg{"lobbyBg"};
+    ProfileHook<MovieClip*()> mcLogo{"mcLogo"};
+    ProfileHook<MovieClip*()> mcMenuBg{"mcMenuBg"};
+    // Entries of the lobby menu.
+    ProfileHook<void()> showSingleGame{"showSingleGame"};
+    ProfileHook<void()> showSpecialOffers{"showSpecialOffers"};
+    ProfileHook<void()> showLottery{"showLottery"};
+    ProfileHook<void()> showTraining{"showTraining"};
+    // Pop-ups.
+    ProfileHook<void()> showCrossPromo{"showCrossPromo"};
+    ProfileHook<void()> restoreStoredPopUp{"restoreStoredPopUp"};
+    ProfileHook<void()> closePopUpsWhenClickOnSmallPopUp{"closePopUpsWhenClickOnSmallPopUp"};
+    ProfileHook<QObject*()> popUpBeforeGameResult{"popUpBeforeGameResult"};
+    // The game's own invitation dialog, opened instead of the social network's; whether it opened.
+    ProfileHook<bool(const QString& message, const QString& title, const QString& selectedId)> showInviteFriend{
+        "showInviteFriend"};
+    // Whether a banner of the server's type may be shown in this profile.
+    ProfileHook<bool(int bannerType)> isRequiredBanner{"isRequiredBanner"};
+    // The host page's score board.
+    ProfileHook<QObject*()> quillan{"quillan"};
+
+    // The entries of the lobby menu, in the menu's order.
+    QList<ProfileHook<void()>*> menuEntries()
+    {
+        return {&showSingleGame, &showSpecialOffers, &showLottery, &showTraining};
+    }
+
+    // The entry of the lobby menu of that name; none for another name.
+    ProfileHook<void()>* menuEntry(QStringView name)
+    {
+        for (ProfileHook<void()>* entry : menuEntries()) {
+            if (name == QLatin1String(entry->name()))
+                return entry;
+        }
+        return nullptr;
+    }
+};
