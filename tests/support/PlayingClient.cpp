@@ -162,11 +162,14 @@ bool PlayingClient::reachLobby()
 
 bool PlayingClient::enterCheapestHall()
 {
-    QQuickItem* play = findItem(window()->contentItem(),
-                                [](const QQuickItem* item) { return item->objectName() == QStringLiteral("buttonPlay"); });
-    if (!play)
-        return fail(QStringLiteral("the play button"));
-    if (!waitFor([play] { return play->isVisible() && play->width() > 0; }))
+    // The lobby can be signed in before its views are built.
+    QQuickItem* play = nullptr;
+    const bool shown = waitFor([this, &play] {
+        play = findItem(window()->contentItem(),
+                        [](const QQuickItem* item) { return item->objectName() == QStringLiteral("buttonPlay"); });
+        return play && play->isVisible() && play->width() > 0;
+    });
+    if (!shown)
         return fail(QStringLiteral("the play button on screen"));
     click(play, QPointF(play->width() / 2, play->height() / 2));
     const bool entered = waitFor([this] {
