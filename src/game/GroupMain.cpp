@@ -26,7 +26,6 @@
 #include "userinfo/UserInfoGorm.h"
 #include "logs/Guard.h"
 #include "logs/SLogs.h"
-#include "sockets/Requests.h"
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
 #include "TidewardenProfile.h"
