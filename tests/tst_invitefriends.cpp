@@ -279,6 +279,18 @@ private slots:
         QTest::keyClick(_window.get(), Qt::Key_Escape);
         QVERIFY(!popUps()->queued().contains(popUp));
         QCOMPARE(int(sdk()->requests("authenticate").size() + sdk()->requests("init").size()), logins);
+
+        // Logged out of the network, Enter logs in again and closes the pop-up.
+        sdk()->logOut();
+        QCOMPARE(SSocials::getInstance()->state(), int(SocState::INITIALIZED));
+        popUp = new GPopUpLoginToFB();
+        popUps()->push(popUp);
+        QTRY_VERIFY(viewOf(popUp));
+        const int authentications = int(sdk()->requests("authenticate").size());
+        QTest::keyClick(_window.get(), Qt::Key_Return);
+        QVERIFY(!popUps()->queued().contains(popUp));
+        QCOMPARE(sdk()->requests("authenticate").size(), authentications + 1);
+        QTRY_COMPARE(SSocials::getInstance()->state(), int(SocState::UPDATED_USER_INFO));
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// The social layer of a device without the social network's extension: never started, so the
+// For the tests of what a screen asks of the social layer: a layer that is never started, so the
 // player plays as a guest. Opening an address still works. A wall post goes nowhere; the last
 // one asked for is kept, so that it can be looked at.
 class SocUnavailable : public Soc

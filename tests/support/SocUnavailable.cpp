@@ -1,4 +1,4 @@
-#include "connections/socials/SocUnavailable.h"
+#include "SocUnavailable.h"
 
 #include "SocState.h"
 
