@@ -9,7 +9,7 @@ Item {
 
     width: 730
     height: 537
-    visible: SGlobal.state !== 0 && !SSocketHTTP.connectedAndAuth
+    visible: SGlobal.state !== SGlobal.NONE && !SSocketHTTP.connectedAndAuth
     enabled: controller ? controller.enabled : true
     onVisibleChanged: if (controller) visible ? controller.shown() : controller.hidden()
 

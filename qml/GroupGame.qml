@@ -124,7 +124,7 @@ Item {
         y: 52
         width: 86
         height: 60
-        textTop: SGame.turnPosition === -1 ? SLocals.texts.labelTime : SLocals.texts.labelTurn
+        textTop: SGame.turnPosition === SGame.NOBODY ? SLocals.texts.labelTime : SLocals.texts.labelTurn
     }
     GroupTimer {
         id: groupTimer0

@@ -18,19 +18,19 @@ PopUpView {
         objectName: "windowWin"
         anchors.fill: parent
         className: "MCWindowGameOverWin"
-        visible: root.controller ? root.controller.status === "win" : false
+        visible: root.controller ? root.controller.outcome === GroupGameResultBase.WIN : false
     }
     ArtClip {
         objectName: "windowLost"
         anchors.fill: parent
         className: "MCWindowGameOverLost"
-        visible: root.controller ? root.controller.status === "lost" : false
+        visible: root.controller ? root.controller.outcome === GroupGameResultBase.LOST : false
     }
     ArtClip {
         objectName: "windowDuce"
         anchors.fill: parent
         className: "MCWindowGameOverDuce"
-        visible: root.controller ? root.controller.status === "duce" : false
+        visible: root.controller ? root.controller.outcome === GroupGameResultBase.DUCE : false
     }
 
     Text {

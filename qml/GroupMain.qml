@@ -17,7 +17,7 @@ Item {
         className: "MCConnectionTW"
         x: 365 - width / 2
         y: 268 - height / 2
-        visible: SGlobal.state !== 0 && !SSocketHTTP.connectedAndAuth
+        visible: SGlobal.state !== SGlobal.NONE && !SSocketHTTP.connectedAndAuth
         onVisibleChanged: if (movieClip) visible ? movieClip.play() : movieClip.stop()
     }
     GroupGirls { visible: false }

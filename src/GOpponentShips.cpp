@@ -151,6 +151,8 @@ void GOpponentShips::registerListeners()
     socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) { restore(event); });
     socket->addListener(ServerMethods::startGame, this, [this](const SocketEvent&) { reset(); });
     socket->addListener(ServerMethods::fire, this, [this](const SocketEvent& event) { onFire(event); });
+    // A shot of the opponent's starts the staggered replays of this board afresh.
+    socket->addListener(ServerMethods::opponentFire, this, [this](const SocketEvent&) { _replayDelay = 0; });
     socket->addListener(ServerMethods::showShips, this, [this](const SocketEvent& event) { onShowShips(event); });
     // The game is over: a shot still on its way is not sent into it.
     socket->addListener(ServerMethods::gameResult, this, [this](const SocketEvent&) {
@@ -322,7 +324,7 @@ void GOpponentShips::onFire(const SocketEvent& event)
     const int result = event.hasError() || !event.hasResult ? 0 : event.result.toInt();
     if (result == 0)
         return;
-    GShot::delays = 0;
+    _replayDelay = 0;
     dMissShots.clear();
     if (result == Cells::CELL_MISS) {
         SSounds::getInstance()->play(SSoundsGame::miss);
@@ -416,8 +418,8 @@ void GOpponentShips::markCell(const ColumnRow& cell, bool quick)
     if (!quick)
         return;
     marker->setQuick(true);
-    marker->delayedPlay();
-    GShot::delays += GShot::ANIMATION_TIME;
+    marker->delayedPlay(_replayDelay);
+    _replayDelay += GShot::ANIMATION_TIME;
 }
 
 void GOpponentShips::markDiagonals(const ColumnRow& cell, bool quick)

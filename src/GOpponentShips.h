@@ -48,6 +48,8 @@ public:
     void setOwnShips(GShips* ships);
     // A touch screen (the profile's isMobile) or a pointer.
     bool touchDevice() const { return _touchDevice; }
+    // Seconds until the next staggered replay of a marker this board marks.
+    double replayDelay() const { return _replayDelay; }
     void setTouchDevice(bool touch);
 
     MovieClip* mcCellsArea() const { return _mcCellsArea; }
@@ -114,6 +116,8 @@ private:
     GCusror* _gCursor;
     ColumnRow _columnRow;
     QSet<int> dMissShots;
+    // Seconds until the next staggered replay of a marker; 0 before each shot's result is drawn.
+    double _replayDelay = 0;
     QPointF _pointer;
     bool _hasPointer = false;
     bool _listening = false;

@@ -280,7 +280,6 @@ void GShips::onOpponentFire(const SocketEvent& event)
     if (!index)
         return;
     const ColumnRow cell = Cells::getColumnRowByIndex(*index);
-    GShot::delays = 0;
     SSounds::getInstance()->play(isWater(ownCells().getCell(cell.column, cell.row)) ? SSoundsGame::whistleMiss
                                                                                    : SSoundsGame::whistleHit);
     auto* timer = new Timer(this);

@@ -80,13 +80,13 @@ void GShot::start()
     }
 }
 
-void GShot::delayedPlay()
+void GShot::delayedPlay(double delaySeconds)
 {
     if (_mcShotHit && atEnd(_mcShotHit))
         _mcShotHit->stop();
     if (_mcShotQuick && atEnd(_mcShotQuick))
         _mcShotQuick->gotoAndStop(_mcShotQuick->totalFrames());
-    Timer::singleShot(int(std::lround(delays * 1000)), this, [this] { guarded("GShot.delayedPlay", [this] { play(); }); });
+    Timer::singleShot(int(std::lround(delaySeconds * 1000)), this, [this] { guarded("GShot.delayedPlay", [this] { play(); }); });
 }
 
 void GShot::play()

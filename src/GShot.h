@@ -9,8 +9,8 @@
 #include "platform/art/MovieClip.h"
 
 // The miss marker: a splash on water at the centre of a cell. It plays once when a shot lands, or
-// shows its final frame at once on a restored board. The boards replay the markers of the cells
-// they mark next to a hit one after another, ANIMATION_TIME apart, through the shared delays.
+// shows its final frame at once on a restored board. The opponent's board replays the markers of
+// the cells it marks next to a hit one after another, ANIMATION_TIME apart.
 class GShot : public QQuickItem
 {
     Q_OBJECT
@@ -18,8 +18,6 @@ class GShot : public QQuickItem
     Q_PROPERTY(bool quick READ quick WRITE setQuick NOTIFY quickChanged)
 public:
     static constexpr double ANIMATION_TIME = 10.0 / 24;
-    // Seconds until the next staggered replay; set to 0 before each shot's result is drawn.
-    static inline double delays = 0;
 
     explicit GShot(QQuickItem* parent = nullptr);
 
@@ -34,7 +32,8 @@ public:
     MovieClip* mcShotHit() const { return _mcShotHit; }
     MovieClip* mcShotQuick() const { return _mcShotQuick; }
 
-    Q_INVOKABLE void delayedPlay();
+    // Shows the short splash's end, then replays the marker after delaySeconds.
+    Q_INVOKABLE void delayedPlay(double delaySeconds);
     Q_INVOKABLE void play();
     Q_INVOKABLE bool isPlayingAnimation() const;
 

@@ -1,3 +1,4 @@
+#include "ClientSync.h"
 #include "FakeServer.h"
 #include "components/CC.h"
 #include "components/popups/GroupPopUp.h"
@@ -108,7 +109,6 @@ class TestAccount : public QObject
 
 private:
     FakeServer _server;
-    int _marker = 0;
     int _rankId = 1000;
     double _createdUid = -1;
     QString _createdName;
@@ -118,17 +118,7 @@ private:
     SPopUps* popUps() { return SPopUps::getInstance(); }
 
     // Every push before it has been handled once this returns: messages are handled in order.
-    void sync()
-    {
-        _server.push(QStringLiteral("setOnlineUsers"), QJsonArray{++_marker});
-        QVERIFY(QTest::qWaitFor([&] { return SLobby::getInstance()->playersOnline() == _marker; }, 3000));
-    }
 
-    void pushAndSync(const QString& method, const QJsonValue& params)
-    {
-        _server.push(method, params);
-        sync();
-    }
 
     void answerAuth(const QJsonValue& result)
     {
@@ -136,7 +126,7 @@ private:
         SSocketHTTP::getInstance()->auth();
         QVERIFY(QTest::qWaitFor([&] { return _server.receivedMessages(QStringLiteral("auth")).size() > before; }, 3000));
         _server.answer(_server.receivedMessages(QStringLiteral("auth")).last().value("id").toInt(), result);
-        sync();
+        QVERIFY(syncWithClient(_server));
     }
 
     void emptyPopUps()
@@ -238,7 +228,7 @@ private slots:
         player()->setMoney(startMoney);
         player()->setGames(7);
         silence();
-        pushAndSync(QStringLiteral("updateMoney"), params);
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateMoney"), params));
         QCOMPARE(player()->money(), money);
         QCOMPARE(player()->games(), games);
         QCOMPARE(isSounding(SSounds::plusmoney), plus);
@@ -248,12 +238,12 @@ private slots:
     void purseWithAnIdIsStoredUnderIt()
     {
         const int tournamentMoney = player()->tournamentMoney();
-        pushAndSync(QStringLiteral("updateMoney"), jsonArray(R"([{"id": 41, "money": 900, "entry_count": 2}])"));
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateMoney"), jsonArray(R"([{"id": 41, "money": 900, "entry_count": 2}])")));
         MoneyData* first = SLobby::getInstance()->getMoneyData(41);
         QVERIFY(first);
         QCOMPARE(first->num(), 900.0);
         QCOMPARE(first->entryCount(), 2);
-        pushAndSync(QStringLiteral("updateMoney"), jsonArray(R"([{"id": 41, "money": 0, "entry_count": 3}])"));
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateMoney"), jsonArray(R"([{"id": 41, "money": 0, "entry_count": 3}])")));
         QCOMPARE(SLobby::getInstance()->getMoneyData(41)->num(), 0.0);
         QCOMPARE(SLobby::getInstance()->getMoneyData(41)->entryCount(), 3);
         QCOMPARE(player()->tournamentMoney(), tournamentMoney);
@@ -282,14 +272,14 @@ private slots:
         QFETCH(bool, plus);
         QFETCH(bool, minus);
         QFETCH(bool, joined);
-        pushAndSync(QStringLiteral("setTournaments"), QJsonArray{QJsonObject{{"id", 31}, {"name", "{\"en_US\":\"Cup\"}"}}});
+        QVERIFY(pushAndSync(_server, QStringLiteral("setTournaments"), QJsonArray{QJsonObject{{"id", 31}, {"name", "{\"en_US\":\"Cup\"}"}}}));
         QCOMPARE(STournament::getInstance()->id(), 31);
         STournament::getInstance()->setEntered(entered);
         STournament::getInstance()->setJoined(!joined);
         player()->setTournamentMoney(startMoney);
         player()->setMoney(1000);
         silence();
-        pushAndSync(QStringLiteral("updateMoney"), QJsonArray{QJsonObject{{"id", 31}, {"money", money}, {"entry_count", 6}}});
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateMoney"), QJsonArray{QJsonObject{{"id", 31}, {"money", money}, {"entry_count", 6}}}));
         QCOMPARE(player()->tournamentMoney(), money);
         QCOMPARE(player()->tournamentGames(), 6);
         QCOMPARE(STournament::getInstance()->joined(), joined);
@@ -302,10 +292,10 @@ private slots:
 
     void showTournamentNeedsATournament()
     {
-        pushAndSync(QStringLiteral("setTournaments"), QJsonArray{});
+        QVERIFY(pushAndSync(_server, QStringLiteral("setTournaments"), QJsonArray{}));
         SLobby::getInstance()->showTournament();
         QCOMPARE(queuedOf(CC::GroupTournament), 0);
-        pushAndSync(QStringLiteral("setTournaments"), QJsonArray{QJsonObject{{"id", 31}}});
+        QVERIFY(pushAndSync(_server, QStringLiteral("setTournaments"), QJsonArray{QJsonObject{{"id", 31}}}));
         SLobby::getInstance()->showTournament();
         SLobby::getInstance()->showTournament();
         QCOMPARE(queuedOf(CC::GroupTournament), 2);
@@ -352,7 +342,7 @@ private slots:
         QFETCH(bool, vip);
         QFETCH(qint64, lastsMs);
         player()->setDateVIPOver(QDateTime::fromMSecsSinceEpoch(Clock::get()->nowMs() + 3000));
-        pushAndSync(QStringLiteral("updateVIP"), endParams(form, offsetMs));
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateVIP"), endParams(form, offsetMs)));
         QCOMPARE(player()->vip(), vip);
         if (lastsMs < 0) {
             QVERIFY(player()->isVipCountDownRunning());
@@ -388,7 +378,7 @@ private slots:
         QFETCH(qint64, offsetMs);
         QFETCH(qint64, lastsMs);
         player()->setMultiplierUntil(QDateTime::fromMSecsSinceEpoch(Clock::get()->nowMs() + 60000));
-        pushAndSync(QStringLiteral("updateMultiplier"), endParams(form, offsetMs));
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateMultiplier"), endParams(form, offsetMs)));
         QCOMPARE(player()->multiplier(), lastsMs > 0);
         if (lastsMs > 0) {
             Clock::get()->advance(lastsMs - 1);
@@ -401,9 +391,9 @@ private slots:
 
     void haveFreeGifts()
     {
-        pushAndSync(QStringLiteral("haveFreeGifts"), QJsonArray{3});
+        QVERIFY(pushAndSync(_server, QStringLiteral("haveFreeGifts"), QJsonArray{3}));
         QCOMPARE(player()->freeGifts(), 3);
-        pushAndSync(QStringLiteral("haveFreeGifts"), QJsonArray{});
+        QVERIFY(pushAndSync(_server, QStringLiteral("haveFreeGifts"), QJsonArray{}));
         QCOMPARE(player()->freeGifts(), 0);
     }
 
@@ -411,14 +401,14 @@ private slots:
     {
         player()->setELO(1200);
         const int before = player()->acRanks()->count();
-        pushAndSync(QStringLiteral("setMyRanks"),
-                    jsonArray(R"([{"id": -7, "money": 1500, "place": 10}, {"id": 12, "money": 300, "place": 5}])"));
+        QVERIFY(pushAndSync(_server, QStringLiteral("setMyRanks"),
+                    jsonArray(R"([{"id": -7, "money": 1500, "place": 10}, {"id": 12, "money": 300, "place": 5}])")));
         QCOMPARE(player()->ELO(), 1200);
         QCOMPARE(player()->tournamentPlace(), 5);
         QCOMPARE(player()->tournamentMoney(), 300);
         QCOMPARE(player()->acRanks()->count(), before + 2);
 
-        pushAndSync(QStringLiteral("setMyRanks"), jsonArray(R"([{"id": 12, "money": 350, "place": 4}])"));
+        QVERIFY(pushAndSync(_server, QStringLiteral("setMyRanks"), jsonArray(R"([{"id": 12, "money": 350, "place": 4}])")));
         QCOMPARE(player()->acRanks()->count(), before + 2);
         QCOMPARE(player()->tournamentPlace(), 4);
         const Rank* rank = nullptr;
@@ -433,13 +423,13 @@ private slots:
 
     void updateMyRanksSetsELOFromTheRating()
     {
-        pushAndSync(QStringLiteral("setMyRanks"), jsonArray(R"([{"id": 12, "money": 300, "place": 5}])"));
+        QVERIFY(pushAndSync(_server, QStringLiteral("setMyRanks"), jsonArray(R"([{"id": 12, "money": 300, "place": 5}])")));
         const int count = player()->acRanks()->count();
-        pushAndSync(QStringLiteral("updateMyRanks"), jsonArray(R"([{"id": -7, "money": 1650, "place": 9}])"));
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateMyRanks"), jsonArray(R"([{"id": -7, "money": 1650, "place": 9}])")));
         QCOMPARE(player()->ELO(), 1650);
         QCOMPARE(player()->tournamentPlace(), 5);
         QCOMPARE(player()->tournamentMoney(), 300);
-        pushAndSync(QStringLiteral("updateMyRanks"), jsonArray(R"([{"id": -3, "money": 20, "place": 1}])"));
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateMyRanks"), jsonArray(R"([{"id": -3, "money": 20, "place": 1}])")));
         QCOMPARE(player()->ELO(), 1650);
         QCOMPARE(player()->acRanks()->count(), count + (count == 0 ? 2 : 1));
     }
@@ -477,7 +467,7 @@ private slots:
         CC::GroupNotLeader.setClass<TestNotLeader>();
         const int id = ++_rankId;
         if (oldPlace > 0)
-            pushAndSync(QStringLiteral("updateMyRanks"), QJsonArray{QJsonObject{{"id", id}, {"money", 100}, {"place", oldPlace}}});
+            QVERIFY(pushAndSync(_server, QStringLiteral("updateMyRanks"), QJsonArray{QJsonObject{{"id", id}, {"money", 100}, {"place", oldPlace}}}));
         if (alreadyQueued == QLatin1String("become"))
             popUps()->push(new TestBecomeLeader);
         if (alreadyQueued == QLatin1String("not"))
@@ -488,7 +478,7 @@ private slots:
             CC::GroupBecomeLeader.clear();
             CC::GroupNotLeader.clear();
         }
-        pushAndSync(QStringLiteral("updateMyRanks"), QJsonArray{QJsonObject{{"id", id}, {"money", 250}, {"place", newPlace}}});
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateMyRanks"), QJsonArray{QJsonObject{{"id", id}, {"money", 250}, {"place", newPlace}}}));
         const bool opened = alreadyQueued.isEmpty() && becomeLeader + notLeader > 0;
         CC::GroupBecomeLeader.setClass<TestBecomeLeader>();
         CC::GroupNotLeader.setClass<TestNotLeader>();
@@ -502,7 +492,7 @@ private slots:
 
     void tournamentFinishedOpensNoNotice()
     {
-        pushAndSync(QStringLiteral("notification"), QJsonArray{"tournament finished"});
+        QVERIFY(pushAndSync(_server, QStringLiteral("notification"), QJsonArray{"tournament finished"}));
         QCOMPARE(popUps()->length(), 0);
     }
 
@@ -519,7 +509,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        pushAndSync(QStringLiteral("notification"), QJsonArray{text});
+        QVERIFY(pushAndSync(_server, QStringLiteral("notification"), QJsonArray{text}));
         QCOMPARE(popUps()->length(), 1);
         auto* notice = qobject_cast<GroupPopUp*>(popUps()->queued().first());
         QVERIFY(notice);
@@ -535,14 +525,14 @@ private slots:
     void noticeReplacesThePopUpOnScreen()
     {
         bool firstClosed = false;
-        GroupPopUp* first = popUps()->dialog(CC::GroupPopUp, QStringLiteral("first"));
+        GroupPopUp* first = popUps()->dialog({.text = QStringLiteral("first")});
         first->setOnClose([&] { firstClosed = true; });
         auto* waiting = new TestTournament;
         popUps()->push(waiting);
         Clock::get()->advance(0);
         QCOMPARE(popUps()->selectedItem(), first);
 
-        pushAndSync(QStringLiteral("notification"), QJsonArray{R"({"en_US": "Notice"})"});
+        QVERIFY(pushAndSync(_server, QStringLiteral("notification"), QJsonArray{R"({"en_US": "Notice"})"}));
         auto* notice = qobject_cast<GroupPopUp*>(popUps()->selectedItem());
         QVERIFY(notice);
         QCOMPARE(notice->text(), QStringLiteral("Notice"));
@@ -585,7 +575,7 @@ private slots:
         SSocketHTTP::getInstance()->auth();
         QVERIFY(QTest::qWaitFor([&] { return _server.receivedMessages(QStringLiteral("auth")).size() > before; }, 3000));
         _server.answerError(_server.receivedMessages(QStringLiteral("auth")).last().value("id").toInt(), 999, QStringLiteral("busy"));
-        sync();
+        QVERIFY(syncWithClient(_server));
         QCOMPARE(queuedOf(CC::GroupRooms), 0);
         answerAuth(QJsonObject{{"userId", 1234567}});
     }

@@ -1,3 +1,4 @@
+#include "ErrorLines.h"
 #include "Cells.h"
 #include "LobbyWire.h"
 #include "game/SGame.h"
@@ -57,7 +58,7 @@ class TestGame : public QObject
 
 private:
     LobbyWire _wire;
-    QList<QPair<int, QString>> _logged;
+    ErrorLines _errors;
 
     // A new duel between the player and the rival; selfFirst puts the player first in the list.
     void startDuel(bool selfFirst, int id = 501)
@@ -87,16 +88,6 @@ private:
         _wire.answer("fire", result);
     }
 
-    QStringList errorsLogged() const
-    {
-        QStringList errors;
-        for (const auto& [level, text] : _logged) {
-            if (level == int(LogLevel::ERROR))
-                errors << text;
-        }
-        return errors;
-    }
-
     static QJsonObject restoredGame(const QJsonObject& state, const QJsonArray& players, int id = 900)
     {
         QJsonObject game{{"id", id}, {"bet", 1000}, {"prize", 0}, {"winPoints", 0}, {"history", QJsonArray{}},
@@ -120,10 +111,10 @@ private slots:
         QCOMPARE(game()->turns(), 0);
         QCOMPARE(game()->userInfo0(), nullptr);
         _wire.start();
-        connect(SLogs::getInstance(), &SLogs::logged, this, [this](int level, const QString& text) { _logged.append({level, text}); });
+        _errors.listen();
     }
 
-    void init() { _logged.clear(); }
+    void init() { _errors.clear(); }
 
     void startGame_data()
     {
@@ -279,7 +270,7 @@ private slots:
         QCOMPARE(game()->cells().getCell(0, 0), Cells::CELL_SHIP);
         QCOMPARE(game()->selfTurn(), selfTurn);
         QCOMPARE(codesAtTurnChange, QList<int>{before});
-        QVERIFY(errorsLogged().isEmpty());
+        QVERIFY(_errors.lines().isEmpty());
     }
 
     // The rival already holds the turn: a hit keeps it, and no watcher of the turn hears anything.
@@ -321,8 +312,8 @@ private slots:
         _wire.push("opponentFire", params);
         QVERIFY(game()->cells().arShips() == before);
         QCOMPARE(game()->turnPosition(), game()->opponentPosition());
-        QCOMPARE(errorsLogged().size(), 1);
-        QVERIFY2(errorsLogged().constFirst().startsWith("SGame.opponentFire, wrong index : "), qPrintable(errorsLogged().constFirst()));
+        QCOMPARE(_errors.lines().size(), 1);
+        QVERIFY2(_errors.lines().constFirst().startsWith("SGame.opponentFire, wrong index : "), qPrintable(_errors.lines().constFirst()));
     }
 
     void startTournamentGameKeepsTheGame()
@@ -404,7 +395,7 @@ private slots:
         QCOMPARE(authLog.contains("turnUserId"), currentPlayer != 0);
         if (currentPlayer != 0)
             QCOMPARE(authLog.value("turnUserId").toDouble(), currentPlayer);
-        QVERIFY(errorsLogged().isEmpty());
+        QVERIFY(_errors.lines().isEmpty());
     }
 
     // A duel restored while the fleets are placed: the first of the list shoots once both are down.
@@ -457,9 +448,9 @@ private slots:
         QVERIFY(game()->opponentCells().arShips() == Cells().arShips());
         QVERIFY(!game()->deployFinished());
         QVERIFY(!game()->opponentDeployFinished());
-        QCOMPARE(errorsLogged().size(), 2);
-        QVERIFY(errorsLogged().at(0).startsWith("SGame.restore, wrong mySide field : "));
-        QVERIFY(errorsLogged().at(1).startsWith("SGame.restore, wrong opponentSide field : "));
+        QCOMPARE(_errors.lines().size(), 2);
+        QVERIFY(_errors.lines().at(0).startsWith("SGame.restore, wrong mySide field : "));
+        QVERIFY(_errors.lines().at(1).startsWith("SGame.restore, wrong opponentSide field : "));
     }
 
     // A restored game with one player has no opponent: handing the turn to the opponent keeps it.

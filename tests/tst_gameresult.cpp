@@ -750,7 +750,7 @@ private slots:
         GroupGameResult* result = openResult(own(WON, 100, 14), rival(LOST, -100, 9));
         QVERIFY(result);
         QVERIFY(result->canPost());
-        popUps()->dialog(CC::GroupPopUp, QStringLiteral("queued behind"));
+        popUps()->dialog({.text = QStringLiteral("queued behind")});
         const int mark = _wire.mark();
         runControl(result, QStringLiteral("post"));
         QVERIFY(social()->lastWallPost().has_value());

@@ -1,4 +1,6 @@
+#include "ClientSync.h"
 #include "FakeServer.h"
+#include "ScreenClient.h"
 #include "Screenshots.h"
 
 #include "Cells.h"
@@ -92,21 +94,7 @@ private:
     void save(const QString& name) { QVERIFY(saveScreenshot(profile()->window(), name)); }
 
     // Every message sent so far has been handled: the answer to a request sent after them is back.
-    void sync()
-    {
-        bool answered = false;
-        SSocketHTTP* socket = SSocketHTTP::getInstance();
-        socket->addListener(QStringLiteral("testSync"), this, [&answered](const SocketEvent&) { answered = true; });
-        socket->call(QStringLiteral("testSync"));
-        QTRY_VERIFY(answered);
-        socket->removeListeners(this);
-    }
-
-    void push(const QString& method, const QJsonValue& params)
-    {
-        _server.push(method, params);
-        sync();
-    }
+    void push(const QString& method, const QJsonValue& params) { QVERIFY(pushAndSync(_server, method, params)); }
 
     // The player back in a battle: the authentication answer restores a game in progress.
     void restoreAGame()
@@ -124,29 +112,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        LocalStore::getInstance()->clearForTests();
-        AnimationDriver::useManual();
-        QVERIFY(_server.serveContentLocales());
-        ProfileSettings settings = ProfileSettings::defaults();
-        settings.staticURL = _server.httpBase();
-        settings.host = QStringLiteral("127.0.0.1");
-        settings.port = _server.tcpPort();
-        settings.pushMode = QStringLiteral("none");
-        settings.windowWidth = 960;
-        settings.windowHeight = 640;
-        TidewardenProfile::getInstance()->configure(settings);
-        _server.onRequest(QStringLiteral("testSync"), [](const QJsonObject&) { return QJsonValue(true); });
-        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
-        profile()->start();
-        QVERIFY(profile()->window());
-        QVERIFY(PopUpLayer::current());
-        QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
-        Clock::get()->advance(CustomPreloader::TWEEN_MS);
-        QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
-        _server.answer(_server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
-                       QJsonObject{{"userId", SELF}, {"authToken", "t0k"}});
-        QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+        startSignedInClient(_server, QSize(960, 640), SELF);
         push(QStringLiteral("setHalls"), QJsonDocument::fromJson("[{\"id\": 1, \"bet\": 100}, {\"id\": 3, \"bet\": 500}]").array());
         push(QStringLiteral("setPopups"),
              QJsonArray{QJsonObject{{"type", 1}, {"eventType", 1},

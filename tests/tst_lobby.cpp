@@ -191,6 +191,7 @@ private slots:
         QTest::newRow("GroupPopUpSmall") << "GroupPopUpSmall" << "GroupPopUpSmall";
         QTest::newRow("GroupPopUp") << "GroupPopUp" << "GroupPopUp";
         QTest::newRow("GroupUserInfo") << "GroupUserInfo" << "GroupUserInfo";
+        QTest::newRow("GroupGameResult") << "GroupGameResult" << "GroupGameResult";
         QTest::newRow("GInviteFriends") << "GInviteFriends" << "GInviteFriends";
         QTest::newRow("GPopUpLoginToFB") << "GPopUpLoginToFB" << "GPopUpLoginToFB";
         for (const char* picture : {"MCIconVIP", "McIconError", "MCIconMoney", "MCChipIcon", "MCVipBigger", "MCQuestNew",
@@ -207,7 +208,7 @@ private slots:
                                 "GroupGiftPurchased", "GroupGiftReceived", "GroupDuelRefuse", "GroupDuelRequest",
                                 "GroupUserInfo", "GroupQuests", "MCChipIcon", "MCVipBigger", "GroupBecomeLeader",
                                 "GroupNotLeader", "MCQuestNew", "MCQuestEnd", "check", "GroupTournamentFinished",
-                                "GroupTournamentWin", "GInviteFriends", "GPopUpLoginToFB"};
+                                "GroupTournamentWin", "GroupGameResult", "GInviteFriends", "GPopUpLoginToFB"};
         QCOMPARE(names.size(), CC::allSlots().size());
         CCSlot* registered = CC::allSlots().at(names.indexOf(slot));
         QVERIFY(*registered);

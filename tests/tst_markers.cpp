@@ -42,7 +42,6 @@ private slots:
     void init()
     {
         _board = std::make_unique<QQuickItem>();
-        GShot::delays = 0;
     }
 
     void cleanup() { _board.reset(); }
@@ -112,8 +111,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             GShot* mark = onBoard<GShot>(_board.get(), {i, 0}, true);
             mark->setQuick(true);
-            mark->delayedPlay();
-            GShot::delays += GShot::ANIMATION_TIME;
+            mark->delayedPlay(i * GShot::ANIMATION_TIME);
             marks << mark;
         }
         const QList<qint64> starts{0, 417, 833};
@@ -137,10 +135,9 @@ private slots:
     // A new quick mark shows the short splash's end at once, then replays it from the start.
     void aNewQuickMarkWaitsAtItsEnd()
     {
-        GShot::delays = 0.5;
         GShot* mark = onBoard<GShot>(_board.get(), {2, 2}, false);
         mark->setQuick(true);
-        mark->delayedPlay();
+        mark->delayedPlay(0.5);
         QVERIFY(holdsLastFrame(mark->mcShotQuick()));
         QCOMPARE(mark->mcShotHit()->currentFrame(), 1);
         QVERIFY(!mark->mcShotHit()->isPlaying());
@@ -158,8 +155,7 @@ private slots:
         Clock::get()->advance(42 * 3);
         const int frame = splash->mcShotHit()->currentFrame();
         QVERIFY(frame > 1);
-        GShot::delays = 0.1;
-        splash->delayedPlay();
+        splash->delayedPlay(0.1);
         QVERIFY(splash->mcShotHit()->isPlaying());
         Clock::get()->advance(50);
         QVERIFY(splash->mcShotHit()->currentFrame() > frame);

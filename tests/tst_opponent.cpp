@@ -1,3 +1,4 @@
+#include "ErrorLines.h"
 #include "Cells.h"
 #include "GCannon.h"
 #include "GCusror.h"
@@ -76,7 +77,7 @@ private:
     GOpponentShips* _board = nullptr;
     GShips* _own = nullptr;
     GCannon* _cannon = nullptr;
-    QStringList _errors;
+    ErrorLines _errors;
 
     // A duel in which the player shoots first and both fleets are placed.
     void ownTurn()
@@ -134,10 +135,7 @@ private slots:
     {
         _wire.start();
         EnterFrame::get()->useManual();
-        connect(SLogs::getInstance(), &SLogs::logged, this, [this](int level, const QString& text) {
-            if (level == int(LogLevel::ERROR))
-                _errors << text;
-        });
+        _errors.listen();
         _window.resize(730, 537);
         _board = new GOpponentShips();
         _own = new GShips();
@@ -344,7 +342,7 @@ private slots:
             QVERIFY(!mark->mcShotHit()->isVisible());
         }
         // The start of each replay, from the answer on: 0, 10/24, 20/24 and 30/24 s.
-        QCOMPARE(GShot::delays, corners.size() * GShot::ANIMATION_TIME);
+        QCOMPARE(_board->replayDelay(), corners.size() * GShot::ANIMATION_TIME);
         Clock::get()->advance(0);
         QVERIFY(inOrder.at(0)->mcShotQuick()->isPlaying());
         qint64 now = 0;
@@ -390,7 +388,7 @@ private slots:
         QSignalSpy* down = spySound(SSoundsGame::down, this);
         QSignalSpy* happy = spySound(SSoundsGame::happy, this);
         Random::get()->script({0.51});
-        const double delaysBefore = GShot::delays;
+        const double delaysBefore = _board->replayDelay();
         _wire.push("showShips", QJsonArray{QJsonArray{3, 32, 1}});
         QCOMPARE(down->count(), 1);
         QCOMPARE(happy->count(), 1);
@@ -405,11 +403,11 @@ private slots:
         // Cells marked for the last hit's corners are not marked again for the sunk ship.
         const int newMarks = 12 - 4;
         if (touch) {
-            QCOMPARE(GShot::delays, delaysBefore);
+            QCOMPARE(_board->replayDelay(), delaysBefore);
             QVERIFY(shotAt({2, 6})->restore());
             QCOMPARE(shotAt({2, 6})->mcShotHit()->currentFrame(), shotAt({2, 6})->mcShotHit()->totalFrames());
         } else {
-            QCOMPARE(GShot::delays, delaysBefore + newMarks * GShot::ANIMATION_TIME);
+            QCOMPARE(_board->replayDelay(), delaysBefore + newMarks * GShot::ANIMATION_TIME);
             QVERIFY(shotAt({2, 6})->quick());
         }
         // The three hit markers fade out within 3 s and stay, unseen.
@@ -445,8 +443,8 @@ private slots:
                                            QJsonArray{2, 11, 0}, QJsonArray{3, -1, 1}, QJsonValue("ship")});
         QCOMPARE(_board->ships().size(), 1);
         QCOMPARE(_board->ships().constFirst()->column(), 1);
-        QCOMPARE(_errors.size(), 5);
-        for (const QString& error : std::as_const(_errors))
+        QCOMPARE(_errors.lines().size(), 5);
+        for (const QString& error : _errors.lines())
             QVERIFY2(error.startsWith("GOpponentShips.showShips, wrong ship : "), qPrintable(error));
     }
 

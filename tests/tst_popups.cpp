@@ -151,9 +151,10 @@ private:
 
     GroupPopUp* dialogWithCounters(QStringList& runs, const QString& labelCancel = {})
     {
-        GroupPopUp* dialog = popUps()->dialog(
-            CC::GroupPopUp, QStringLiteral("Text"), [&runs] { runs.append(QStringLiteral("onOk")); },
-            [&runs] { runs.append(QStringLiteral("onCancel")); }, {}, {}, labelCancel);
+        GroupPopUp* dialog = popUps()->dialog({.text = QStringLiteral("Text"),
+                                               .labelCancel = labelCancel,
+                                               .onOk = [&runs] { runs.append(QStringLiteral("onOk")); },
+                                               .onCancel = [&runs] { runs.append(QStringLiteral("onCancel")); }});
         return counted(dialog, runs);
     }
 
@@ -390,7 +391,7 @@ private slots:
         popUps()->push(another);
         Clock::get()->advance(0);
         QStringList runs;
-        GroupPopUp* notice = counted(popUps()->dialog(CC::GroupPopUp, QStringLiteral("Notice")), runs);
+        GroupPopUp* notice = counted(popUps()->dialog({.text = QStringLiteral("Notice")}), runs);
         popUps()->setSelectedItem(notice);
         QCOMPARE(shown(), notice);
         QCOMPARE(TestPopUp::closed, QStringList{"before"});
@@ -436,8 +437,13 @@ private slots:
         QFETCH(QString, labelCancel);
         QFETCH(double, closeTime);
         auto* picture = new MovieClip();
-        GroupPopUp* dialog = popUps()->dialog(CC::GroupPopUp, QStringLiteral("Message"), {}, {}, title, labelOk,
-                                              labelCancel, picture, 12, closeTime);
+        GroupPopUp* dialog = popUps()->dialog({.text = QStringLiteral("Message"),
+                                               .title = title,
+                                               .labelOk = labelOk,
+                                               .labelCancel = labelCancel,
+                                               .imageLeft = picture,
+                                               .notificationId = 12,
+                                               .closeTime = closeTime});
         QTEST(dialog->title(), "expectedTitle");
         QTEST(dialog->labelOk(), "expectedOk");
         QCOMPARE(dialog->labelCancel(), labelCancel);
@@ -455,7 +461,7 @@ private slots:
 
     void dialogRefusesAClassThatIsNoDialog()
     {
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, popUps()->dialog(CC::GroupRooms, QStringLiteral("Text")));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, popUps()->dialog({.text = QStringLiteral("Text")}, CC::GroupRooms));
         QCOMPARE(popUps()->length(), 0);
     }
 
@@ -482,7 +488,7 @@ private slots:
 
     void escapeWithoutOnCancelCloses()
     {
-        GroupPopUp* dialog = popUps()->dialog(CC::GroupPopUp, QStringLiteral("Text"));
+        GroupPopUp* dialog = popUps()->dialog({.text = QStringLiteral("Text")});
         Clock::get()->advance(0);
         dialog->cancel();
         QCOMPARE(popUps()->length(), 0);
@@ -502,7 +508,7 @@ private slots:
         QFETCH(QString, press);
         QStringList runs;
         const auto fail = [] { throw std::runtime_error("broken action"); };
-        GroupPopUp* dialog = counted(popUps()->dialog(CC::GroupPopUp, QStringLiteral("Text"), fail, fail), runs);
+        GroupPopUp* dialog = counted(popUps()->dialog({.text = QStringLiteral("Text"), .onOk = fail, .onCancel = fail}), runs);
         Clock::get()->advance(0);
         _errors.clear();
         QMetaObject::invokeMethod(dialog, press.toLatin1().constData());
@@ -541,8 +547,7 @@ private slots:
     {
         QFETCH(bool, withId);
         const int id = newNotificationId();
-        GroupPopUp* dialog = popUps()->dialog(CC::GroupPopUp, QStringLiteral("Notice"), {}, {}, {}, {}, {}, nullptr,
-                                              withId ? id : -1);
+        GroupPopUp* dialog = popUps()->dialog({.text = QStringLiteral("Notice"), .notificationId = withId ? id : -1});
         Clock::get()->advance(0);
         const QList<int> before = acknowledged();
         dialog->ok();
@@ -577,9 +582,7 @@ private slots:
     void autoCloseStartsOnScreen()
     {
         QStringList runs;
-        GroupPopUp* dialog = counted(popUps()->dialog(CC::GroupPopUp, QStringLiteral("Soon"), {}, {}, {}, {}, {},
-                                                      nullptr, -1, 3),
-                                     runs);
+        GroupPopUp* dialog = counted(popUps()->dialog({.text = QStringLiteral("Soon"), .closeTime = 3}), runs);
         popUps()->push(dialog);
         Clock::get()->advance(0);
         Clock::get()->advance(2999);
@@ -594,7 +597,7 @@ private slots:
         QStringList runs;
         const int id = newNotificationId();
         QPointer<GroupPopUp> dialog = counted(
-            popUps()->dialog(CC::GroupPopUp, QStringLiteral("Soon"), {}, {}, {}, {}, {}, nullptr, id, 3), runs);
+            popUps()->dialog({.text = QStringLiteral("Soon"), .notificationId = id, .closeTime = 3}), runs);
         Clock::get()->advance(0);
         Clock::get()->advance(1000);
         popUps()->removeAll();

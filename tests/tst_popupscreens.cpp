@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "ScreenClient.h"
 #include "Screenshots.h"
 
 #include "components/CC.h"
@@ -64,10 +65,6 @@ private:
 private slots:
     void initTestCase()
     {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        LocalStore::getInstance()->clearForTests();
-        AnimationDriver::useManual();
-        QVERIFY(_server.serveContentLocales());
         CC::GroupPopUp.setClass<GroupPopUp>();
         CC::GroupPopUpSmall.setClass<GroupPopUpSmall>();
         CC::GroupShop.setClass<GroupShop>();
@@ -77,24 +74,7 @@ private slots:
         putPicture(CC::MCChipIcon, QStringLiteral("MCChipIcon"));
         putPicture(CC::MCQuestNew, QStringLiteral("MCQuestNew"));
 
-        ProfileSettings settings = ProfileSettings::defaults();
-        settings.staticURL = _server.httpBase();
-        settings.host = QStringLiteral("127.0.0.1");
-        settings.port = _server.tcpPort();
-        settings.pushMode = QStringLiteral("none");
-        settings.windowWidth = 960;
-        settings.windowHeight = 540;
-        TidewardenProfile::getInstance()->configure(settings);
-        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
-        profile()->start();
-        QVERIFY(profile()->window());
-        QVERIFY(PopUpLayer::current());
-        QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
-        Clock::get()->advance(CustomPreloader::TWEEN_MS);
-        QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
-        _server.answer(_server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
-                       QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
-        QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+        startSignedInClient(_server, QSize(960, 540), 1234567);
     }
 
     void init()

@@ -1,3 +1,4 @@
+#include "ClientSync.h"
 #include "FakeServer.h"
 
 #include "components/CC.h"
@@ -80,24 +81,11 @@ class TestProducts : public QObject
 
 private:
     FakeServer _server;
-    int _marker = 0;
-    int _seen = 0;
     int _nextNotificationId = 700;
 
-    void sync()
-    {
-        const int marker = ++_marker;
-        _server.push(QStringLiteral("testMarker"), QJsonArray{marker});
-        QVERIFY(QTest::qWaitFor([&] { return _seen == marker; }, 3000));
-    }
 
-    void pushAndSync(const QString& method, const QJsonValue& params)
-    {
-        _server.push(method, params);
-        sync();
-    }
 
-    void setProducts(const QList<Entry>& entries) { pushAndSync(QStringLiteral("setProducts"), catalogue(entries)); }
+    void setProducts(const QList<Entry>& entries) { QVERIFY(pushAndSync(_server, QStringLiteral("setProducts"), catalogue(entries))); }
 
     void emptyPopUps()
     {
@@ -144,8 +132,6 @@ private slots:
         _server.answer(_server.receivedMessages(QStringLiteral("auth")).last().value("id").toInt(),
                        QJsonObject{{"userId", 1234567}, {"authToken", "token-1"}});
         QVERIFY(QTest::qWaitFor([socket] { return socket->connectedAndAuth(); }, 3000));
-        socket->addListener(QStringLiteral("testMarker"), this,
-                            [this](const SocketEvent& e) { _seen = e.params.toArray().at(0).toInt(); });
     }
 
     void init()
@@ -284,7 +270,7 @@ private slots:
         tidewarden::getInstance()->buy(99);
         tidewarden::getInstance()->buy(4);
         QVERIFY(QTest::qWaitFor([&] { return _server.receivedMessages(QStringLiteral("buy")).size() == sent + 1; }, 3000));
-        sync();
+        QVERIFY(syncWithClient(_server));
         QCOMPARE(_server.receivedMessages(QStringLiteral("buy")).size(), sent + 1);
         QCOMPARE(_server.receivedMessages(QStringLiteral("buy")).last().value("params").toArray(), QJsonArray{4});
     }
@@ -312,7 +298,7 @@ private slots:
         products()->buy(product(4));
         buy = profileBuy;
         QCOMPARE(hookArguments, QVariantList{4});
-        sync();
+        QVERIFY(syncWithClient(_server));
         QCOMPARE(_server.receivedMessages(QStringLiteral("buy")).size(), sent);
     }
 
@@ -339,7 +325,7 @@ private slots:
             _server.answerError(id, 500, QStringLiteral("no"));
         else
             _server.answer(id, 31);
-        sync();
+        QVERIFY(syncWithClient(_server));
         QFETCH(QVariant, purchaseId);
         QCOMPARE(product(5)->purchaseId().isValid(), purchaseId.isValid());
         if (purchaseId.isValid())
@@ -359,7 +345,7 @@ private slots:
         QFETCH(QString, method);
         const int id = ++_nextNotificationId;
         const QJsonArray params{id, 0, 0, 0, 0, R"({"en_US":"500 chips"})"};
-        pushAndSync(method, params);
+        QVERIFY(pushAndSync(_server, method, params));
         QCOMPARE(SPopUps::getInstance()->length(), 1);
         auto* dialog = qobject_cast<GroupPopUp*>(SPopUps::getInstance()->queued().first());
         QVERIFY(dialog);
@@ -371,7 +357,7 @@ private slots:
         QCOMPARE(dialog->notificationId(), id);
         QTEST(dialog->imageLeft()->objectName(), "picture");
 
-        pushAndSync(method, params);
+        QVERIFY(pushAndSync(_server, method, params));
         QCOMPARE(SPopUps::getInstance()->length(), 1);
     }
 

@@ -168,9 +168,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<int>("state");
-        QTest::newRow("start game") << QByteArray(R"({"method":"startGame","params":[]})") << SGlobal::GAME;
-        QTest::newRow("join table") << QByteArray(R"({"method":"joinTable","params":[]})") << SGlobal::GAME;
-        QTest::newRow("start single game") << QByteArray(R"({"method":"startSingleGame","params":[]})") << SGlobal::GAME;
+        QTest::newRow("start game") << QByteArray(R"({"method":"startGame","params":[]})") << int(SGlobal::GAME);
+        QTest::newRow("join table") << QByteArray(R"({"method":"joinTable","params":[]})") << int(SGlobal::GAME);
+        QTest::newRow("start single game") << QByteArray(R"({"method":"startSingleGame","params":[]})") << int(SGlobal::GAME);
     }
 
     void stateFollowsTheServer()
@@ -187,9 +187,9 @@ private slots:
         QTest::addColumn<bool>("entered");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<int>("state");
-        QTest::newRow("entered") << true << QStringLiteral("tournament finished") << SGlobal::LOBBY;
-        QTest::newRow("not entered") << false << QStringLiteral("tournament finished") << SGlobal::GAME;
-        QTest::newRow("other notice") << true << QStringLiteral("server restarts soon") << SGlobal::GAME;
+        QTest::newRow("entered") << true << QStringLiteral("tournament finished") << int(SGlobal::LOBBY);
+        QTest::newRow("not entered") << false << QStringLiteral("tournament finished") << int(SGlobal::GAME);
+        QTest::newRow("other notice") << true << QStringLiteral("server restarts soon") << int(SGlobal::GAME);
     }
 
     void tournamentFinishedReturnsAnEnteredPlayerToTheLobby()

@@ -105,7 +105,7 @@ private:
         if (state == STables::CREATED)
             createTable();
         else
-            tables()->setState(state);
+            tables()->setState(STables::State(state));
     }
 
     // The own table and Anna's table behind the action rows.

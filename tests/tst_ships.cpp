@@ -1,3 +1,4 @@
+#include "ErrorLines.h"
 #include "ThrownBy.h"
 #include "Cells.h"
 #include "GShip.h"
@@ -77,7 +78,7 @@ private:
     LobbyWire _wire;
     QQuickWindow _window;
     GShips* _ships = nullptr;
-    QStringList _errors;
+    ErrorLines _errors;
 
     QList<GShip*> fleet() const { return _ships->ships(); }
 
@@ -145,10 +146,7 @@ private slots:
     {
         _wire.start();
         EnterFrame::get()->useManual();
-        connect(SLogs::getInstance(), &SLogs::logged, this, [this](int level, const QString& text) {
-            if (level == int(LogLevel::ERROR))
-                _errors << text;
-        });
+        _errors.listen();
         _window.resize(730, 537);
         _ships = new GShips();
         _ships->setParent(&_window);
@@ -969,8 +967,8 @@ private slots:
         _wire.authAgain(QJsonObject{{"userId", SELF},
                                     {"game", QJsonObject{{"id", 42}, {"state", QJsonObject{{"mySide", mySide}}}}}});
         QCOMPARE(fleet().size(), 1);
-        QCOMPARE(_errors.size(), 4);
-        for (const QString& error : std::as_const(_errors))
+        QCOMPARE(_errors.lines().size(), 4);
+        for (const QString& error : _errors.lines())
             QVERIFY2(error.startsWith("GShips.restore, wrong ship : "), qPrintable(error));
     }
 

@@ -154,7 +154,7 @@ private slots:
         QFETCH(QStringList, friends);
         QFETCH(QStringList, shown);
         _wire.social->setInvitableFriends(friends);
-        tables()->setState(state);
+        tables()->setState(STables::State(state));
         TableRowList* list = tables()->acTables();
         _wire.push(QStringLiteral("setTables"), params);
         QCOMPARE(rows(), shown);

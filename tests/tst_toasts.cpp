@@ -267,8 +267,8 @@ private slots:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("shopShown");
-        QTest::newRow("in a game") << SGlobal::GAME << false;
-        QTest::newRow("over the shop in the lobby") << SGlobal::LOBBY << true;
+        QTest::newRow("in a game") << int(SGlobal::GAME) << false;
+        QTest::newRow("over the shop in the lobby") << int(SGlobal::LOBBY) << true;
     }
 
     void aTapInAGameOrOverTheShopRemovesNoPopUp()
@@ -279,7 +279,7 @@ private slots:
             popUps()->push(new GroupShop());
         popUps()->push(modal<TestRooms>("rooms"));
         Clock::get()->advance(0);
-        SGlobal::getInstance()->setState(state);
+        SGlobal::getInstance()->setState(SGlobal::State(state));
         int clicks = 0;
         GroupPopUpSmall* toast = loadedToast(small2(), small2()->small(ICON, {}, [&clicks] { ++clicks; }, {}, 0));
         toast->tap();
@@ -349,8 +349,8 @@ private slots:
         auto* picture = new MovieClip();
         picture->setProperty("implicitWidth", 80);
         picture->setProperty("implicitHeight", 80);
-        GroupPopUp* dialog = popUps()->dialog(CC::GroupPopUp, QStringLiteral("A long message that wraps onto more lines than one."),
-                                              {}, {}, {}, {}, {}, picture);
+        GroupPopUp* dialog = popUps()->dialog(
+            {.text = QStringLiteral("A long message that wraps onto more lines than one."), .imageLeft = picture});
         Clock::get()->advance(0);
         QQuickItem* dialogView = layer->viewOf(dialog);
         QVERIFY(dialogView);

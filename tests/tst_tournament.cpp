@@ -1,3 +1,4 @@
+#include "ClientSync.h"
 #include "FakeServer.h"
 
 #include "components/CC.h"
@@ -77,23 +78,10 @@ class TestTournamentModel : public QObject
 
 private:
     FakeServer _server;
-    int _marker = 0;
-    int _seen = 0;
     int _nextNotificationId = 900;
 
     // Every message pushed before has been handled once this returns.
-    void sync()
-    {
-        const int marker = ++_marker;
-        _server.push(QStringLiteral("testMarker"), QJsonArray{marker});
-        QVERIFY(QTest::qWaitFor([&] { return _seen == marker; }, 3000));
-    }
 
-    void pushAndSync(const QString& method, const QJsonValue& params)
-    {
-        _server.push(method, params);
-        sync();
-    }
 
     // The device's clock is the manual clock; the server's times come in UTC milliseconds.
     static qint64 serverMs(qint64 deviceMs)
@@ -117,7 +105,7 @@ private:
         return result;
     }
 
-    void setTournament(const QJsonObject& value) { pushAndSync(QStringLiteral("setTournaments"), QJsonArray{value}); }
+    void setTournament(const QJsonObject& value) { QVERIFY(pushAndSync(_server, QStringLiteral("setTournaments"), QJsonArray{value})); }
 
     void answer(const QString& method, const QJsonArray& params, const QJsonValue& result, int errorCode = 0)
     {
@@ -129,7 +117,7 @@ private:
             _server.answerError(id, errorCode, QStringLiteral("refused"));
         else
             _server.answer(id, result);
-        sync();
+        QVERIFY(syncWithClient(_server));
     }
 
     void setFlags(bool joined, bool entered)
@@ -160,8 +148,6 @@ private slots:
         _server.answer(_server.receivedMessages(QStringLiteral("auth")).last().value("id").toInt(),
                        QJsonObject{{"userId", 1234567}, {"authToken", "token-1"}});
         QVERIFY(QTest::qWaitFor([socket] { return socket->connectedAndAuth(); }, 3000));
-        socket->addListener(QStringLiteral("testMarker"), this,
-                            [this](const SocketEvent& e) { _seen = e.params.toArray().at(0).toInt(); });
     }
 
     void init() { emptyPopUps(); }
@@ -173,14 +159,14 @@ private slots:
         QVERIFY(tournament()->status().isEmpty());
         QCOMPARE(tournament()->acJackpot(), digits("..."));
         QCOMPARE(tournament()->acTop(), QVariantList(STournament::TOP_ROWS, QVariantMap()));
-        pushAndSync(QStringLiteral("updateJackpot"), QJsonArray{500});
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateJackpot"), QJsonArray{500}));
         QCOMPARE(tournament()->jackpot(), 500.0);
         QCOMPARE(tournament()->acJackpot(), digits("000"));
     }
 
     void aRecordFillsTheModel()
     {
-        pushAndSync(QStringLiteral("updateJackpot"), QJsonArray{0});
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateJackpot"), QJsonArray{0}));
         setTournament(record(7, QJsonArray{prize(100, 5), prize(50, 3), prize(20, 2)}));
         QCOMPARE(tournament()->id(), 7);
         QCOMPARE(tournament()->name(), QStringLiteral(R"({"en_EN":"Cup"})"));
@@ -204,7 +190,7 @@ private slots:
     void prizesTakeTheirJackpotShares()
     {
         setTournament(record(7, QJsonArray{prize(100, 5), prize(50, 3), prize(20, 2)}));
-        pushAndSync(QStringLiteral("updateJackpot"), QJsonArray{950});
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateJackpot"), QJsonArray{950}));
         QCOMPARE(tournament()->prize0()->moneyPlusJackpot(), 500);
         QCOMPARE(tournament()->prize1()->moneyPlusJackpot(), 250);
         QCOMPARE(tournament()->prize2()->moneyPlusJackpot(), 120);
@@ -215,7 +201,7 @@ private slots:
     void weightsSummingUnder1GiveNoShares()
     {
         setTournament(record(7, QJsonArray{prize(100, 0.4), prize(50, 0.4)}));
-        pushAndSync(QStringLiteral("updateJackpot"), QJsonArray{100000});
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateJackpot"), QJsonArray{100000}));
         QCOMPARE(tournament()->prize0()->moneyPlusJackpot(), 100);
         QCOMPARE(tournament()->prize1()->moneyPlusJackpot(), 50);
         QCOMPARE(tournament()->allPrizesMoney(), 150);
@@ -235,14 +221,14 @@ private slots:
     void theJackpotDigitsGroupByThree()
     {
         QFETCH(double, money);
-        pushAndSync(QStringLiteral("updateJackpot"), QJsonArray{0});
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateJackpot"), QJsonArray{0}));
         setTournament(record(7, QJsonArray{prize(money, 0)}));
         QTEST(tournament()->acJackpot(), "expected");
     }
 
     void theTotalCountsEveryPrizeAbove0()
     {
-        pushAndSync(QStringLiteral("updateJackpot"), QJsonArray{0});
+        QVERIFY(pushAndSync(_server, QStringLiteral("updateJackpot"), QJsonArray{0}));
         QJsonArray prizes;
         for (int place = 0; place < 7; ++place)
             prizes.append(prize(place == 6 ? -40 : 10, 0));
@@ -268,7 +254,7 @@ private slots:
         const QStringList jackpot = tournament()->acJackpot();
         const QVariantList top = tournament()->acTop();
         const int endRepeat = tournament()->timerEndTime()->repeatCount();
-        pushAndSync(QStringLiteral("setTournaments"), params);
+        QVERIFY(pushAndSync(_server, QStringLiteral("setTournaments"), params));
         QCOMPARE(tournament()->id(), 0);
         QVERIFY(!tournament()->joined());
         QVERIFY(!tournament()->entered());
@@ -286,7 +272,7 @@ private slots:
     {
         setTournament(record(7));
         setFlags(true, true);
-        pushAndSync(QStringLiteral("setTournaments"), QJsonObject{{"id", 3}});
+        QVERIFY(pushAndSync(_server, QStringLiteral("setTournaments"), QJsonObject{{"id", 3}}));
         QCOMPARE(tournament()->id(), 7);
         QVERIFY(tournament()->joined());
         QVERIFY(tournament()->entered());
@@ -388,7 +374,7 @@ private slots:
         }
         QTEST(tournament()->status(), "statusAfterBegin");
         QVERIFY(!(beginRepeat > 0 ? tournament()->timerBeginTime() : tournament()->timerEndTime())->running());
-        sync();
+        QVERIFY(syncWithClient(_server));
     }
 
     void timesMoveLaterByTheDevicesDistanceEastOfUTC_data()
@@ -482,7 +468,7 @@ private slots:
         const QJsonArray params = win ? QJsonArray{id, "x", "Cup", "x", 300, 50, 2, 40} : QJsonArray{id, "x", "Cup", 9, 40};
         setTournament(record(7));
         setFlags(true, true);
-        pushAndSync(method, params);
+        QVERIFY(pushAndSync(_server, method, params));
         const QList<QObject*> queued = SPopUps::getInstance()->queued();
         QCOMPARE(queued.size(), 1);
         auto* popUp = qobject_cast<TestResult*>(queued.first());
@@ -498,7 +484,7 @@ private slots:
         QVERIFY(tournament()->entered());
 
         const qsizetype acknowledgements = _server.receivedMessages(QStringLiteral("notificationReceived")).size();
-        pushAndSync(method, params);
+        QVERIFY(pushAndSync(_server, method, params));
         QCOMPARE(SPopUps::getInstance()->length(), 1);
         QTRY_COMPARE(_server.receivedMessages(QStringLiteral("notificationReceived")).size(), acknowledgements + 1);
         QCOMPARE(_server.receivedMessages(QStringLiteral("notificationReceived")).last().value("params").toArray(),
@@ -530,7 +516,7 @@ private slots:
         SSocketHTTP::getInstance()->addListener(QStringLiteral("notification"), &listener, [&](const SocketEvent&) {
             seenByOthers = {tournament()->joined(), tournament()->entered()};
         });
-        pushAndSync(QStringLiteral("notification"), QJsonArray{"tournament finished"});
+        QVERIFY(pushAndSync(_server, QStringLiteral("notification"), QJsonArray{"tournament finished"}));
         QCOMPARE(seenByOthers, (QList<bool>{true, entered}));
         QVERIFY(!tournament()->joined());
         QVERIFY(!tournament()->entered());
@@ -544,7 +530,7 @@ private slots:
     {
         setTournament(record(7));
         setFlags(true, true);
-        pushAndSync(QStringLiteral("notification"), QJsonArray{"server restarts soon"});
+        QVERIFY(pushAndSync(_server, QStringLiteral("notification"), QJsonArray{"server restarts soon"}));
         QVERIFY(tournament()->joined());
         QVERIFY(tournament()->entered());
         QCOMPARE(tournament()->status(), STournament::RUN);
@@ -553,7 +539,7 @@ private slots:
     void theEndOfTheNoticeLastsUntilTheClockIsReadAgain()
     {
         setTournament(record(7, {}, -5000, 2500));
-        pushAndSync(QStringLiteral("notification"), QJsonArray{"tournament finished"});
+        QVERIFY(pushAndSync(_server, QStringLiteral("notification"), QJsonArray{"tournament finished"}));
         QCOMPARE(tournament()->status(), STournament::END);
         QVERIFY(tournament()->timerEndTime()->running());
         setTournament(record(7, {}, -5000, 2500));

@@ -42,6 +42,7 @@ public:
     static inline CCSlot check;
     static inline CCSlot GroupTournamentFinished;
     static inline CCSlot GroupTournamentWin;
+    static inline CCSlot GroupGameResult;
     static inline CCSlot GInviteFriends;
     static inline CCSlot GPopUpLoginToFB;
 

@@ -207,16 +207,19 @@ void GroupGame::startTraining()
     game->setTurnPositionUID(player->uid());
     const QString invitation = SLocals::replacePlaceholders(
         text("popUpTrainingText"), {{QStringLiteral("_gameName"), TidewardenProfile::getInstance()->gameName()}});
-    SPopUps::getInstance()->dialog(CC::GroupPopUp, invitation, {}, {}, text("popUpTrainingTitle"),
-                                   text("buttonStartTraining"));
+    SPopUps::getInstance()->dialog(
+        {.text = invitation, .title = text("popUpTrainingTitle"), .labelOk = text("buttonStartTraining")});
 }
 
 void GroupGame::clickLeave()
 {
     guarded("GroupGame.clickLeave", [] {
-        SPopUps::getInstance()->dialog(CC::GroupPopUp, text("popUpLeaveGameText"), &GroupGame::leaveGame, {},
-                                       text("popUpLeaveGameTitle"), text("buttonOk"), text("buttonCancel"),
-                                       ArtLibrary::getInstance()->create(QStringLiteral("McIconLoose")));
+        SPopUps::getInstance()->dialog({.text = text("popUpLeaveGameText"),
+                                        .title = text("popUpLeaveGameTitle"),
+                                        .labelOk = text("buttonOk"),
+                                        .labelCancel = text("buttonCancel"),
+                                        .onOk = &GroupGame::leaveGame,
+                                        .imageLeft = ArtLibrary::getInstance()->create(QStringLiteral("McIconLoose"))});
     });
 }
 

@@ -85,6 +85,19 @@ void GroupGameResult::setGameId(int id)
     setObservable(this, _gameId, id, &GroupGameResult::gameIdChanged);
 }
 
+QString GroupGameResult::status() const
+{
+    switch (_outcome) {
+    case WIN:
+        return QStringLiteral("win");
+    case LOST:
+        return QStringLiteral("lost");
+    case DUCE:
+        break;
+    }
+    return QStringLiteral("duce");
+}
+
 void GroupGameResult::setRecords(const QJsonObject& opponent, const QJsonObject& own)
 {
     delete _userInfo0.data();
@@ -101,13 +114,13 @@ void GroupGameResult::setRecords(const QJsonObject& opponent, const QJsonObject&
     _VIP1 = JsonValues::toBool(own.value(QStringLiteral("vip")));
     _ELO0 = JsonValues::toInt(opponent.value(QStringLiteral("elo")));
     _ELO1 = JsonValues::toInt(own.value(QStringLiteral("elo")));
-    _status = _status1 > _status0 ? WIN : _status1 < _status0 ? LOST : DUCE;
+    _outcome = _status1 > _status0 ? WIN : _status1 < _status0 ? LOST : DUCE;
     emit recordsChanged();
 }
 
 bool GroupGameResult::canPost() const
 {
-    return _money1 > 0 && _status == WIN && _userInfo0 && !_userInfo0->name().isEmpty();
+    return _money1 > 0 && _outcome == WIN && _userInfo0 && !_userInfo0->name().isEmpty();
 }
 
 void GroupGameResult::shown()
@@ -121,14 +134,14 @@ void GroupGameResult::shown()
 void GroupGameResult::showOutcome()
 {
     updateTexts();
-    playSound(_status == WIN ? SSounds::win : _status == LOST ? SSounds::loose : SSounds::duce);
+    playSound(_outcome == WIN ? SSounds::win : _outcome == LOST ? SSounds::loose : SSounds::duce);
 }
 
 void GroupGameResult::updateTexts()
 {
     const QString opponentName = _userInfo0 ? _userInfo0->name() : QString();
-    _title = _status == WIN    ? text("popUpGameResultTitleWin")
-             : _status == LOST ? text("popUpGameResultTitleLost")
+    _title = _outcome == WIN    ? text("popUpGameResultTitleWin")
+             : _outcome == LOST ? text("popUpGameResultTitleLost")
                                : text("popUpGameResultTitleDuce");
     _resultText = SLocals::replacePlaceholders(outcomeText(), {{QStringLiteral("_name"), opponentName}});
     _pointsText = SLocals::replacePlaceholders(
@@ -146,9 +159,9 @@ void GroupGameResult::updateTexts()
 // The records tell no reason of a loss; a sunk own fleet is the one reason the model can see.
 QString GroupGameResult::outcomeText() const
 {
-    if (_status == WIN)
+    if (_outcome == WIN)
         return text("popUpGameResultTextWin");
-    if (_status == DUCE)
+    if (_outcome == DUCE)
         return text("popUpGameResultTextDuce");
     return ownFleetSunk(_gameId) ? text("popUpGameResultTextLost0") : text("popUpGameResultTextLost5");
 }
@@ -225,7 +238,7 @@ void GroupGameResult::keyEnter()
 {
     playSound(SSounds::click);
     close();
-    if (_status == WIN)
+    if (_outcome == WIN)
         postWall();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/popups/PopUp.h"
+#include "game/IGameResult.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -13,10 +14,12 @@ class UserInfoGorm;
 // current game takes the player back to the lobby and its rooms pop-up. Suffix 0 is always the
 // opponent, suffix 1 the player. It is created hidden and shows itself a moment after it is on
 // the stage.
-class GroupGameResult : public PopUp
+class GroupGameResult : public PopUp, public IGameResult
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    Q_INTERFACES(IGameResult)
+    QML_NAMED_ELEMENT(GroupGameResultBase)
+    QML_UNCREATABLE("The game model makes the game result through the registry.")
     Q_CLASSINFO("view", "GroupGameResult.qml")
     Q_PROPERTY(int notificationId READ notificationId WRITE setNotificationId NOTIFY notificationIdChanged)
     Q_PROPERTY(int gameId READ gameId WRITE setGameId NOTIFY gameIdChanged)
@@ -33,6 +36,7 @@ class GroupGameResult : public PopUp
     Q_PROPERTY(int ELO0 READ ELO0 NOTIFY recordsChanged)
     Q_PROPERTY(int ELO1 READ ELO1 NOTIFY recordsChanged)
     Q_PROPERTY(QString status READ status NOTIFY recordsChanged)
+    Q_PROPERTY(Outcome outcome READ outcome NOTIFY recordsChanged)
     Q_PROPERTY(bool canPost READ canPost NOTIFY recordsChanged)
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(QString resultText READ resultText NOTIFY textsChanged)
@@ -40,9 +44,9 @@ class GroupGameResult : public PopUp
     Q_PROPERTY(QString opponentPointsText READ opponentPointsText NOTIFY textsChanged)
     Q_PROPERTY(QString moneyText READ moneyText NOTIFY textsChanged)
 public:
-    static inline const QString WIN = QStringLiteral("win");
-    static inline const QString LOST = QStringLiteral("lost");
-    static inline const QString DUCE = QStringLiteral("duce");
+    // The player's outcome, by the records' statuses; its text is status.
+    enum Outcome { WIN, LOST, DUCE };
+    Q_ENUM(Outcome)
     static constexpr int SHOW_AFTER_MS = 100;
     static constexpr double MOBILE_DROP = 16;
     static constexpr double DESKTOP_LIFT = 8;
@@ -53,12 +57,12 @@ public:
     GroupGameResult();
 
     int notificationId() const { return _notificationId; }
-    void setNotificationId(int id);
+    void setNotificationId(int id) override;
     int gameId() const { return _gameId; }
-    void setGameId(int id);
+    void setGameId(int id) override;
     // Both players' records of "gameResult": {id, name, avatarUrl, socialId, status, money,
     // points, vip, elo}.
-    void setRecords(const QJsonObject& opponent, const QJsonObject& own);
+    void setRecords(const QJsonObject& opponent, const QJsonObject& own) override;
 
     UserInfoGorm* userInfo0() const { return _userInfo0; }
     UserInfoGorm* userInfo1() const { return _userInfo1; }
@@ -67,12 +71,14 @@ public:
     double money0() const { return _money0; }
     double money1() const { return _money1; }
     int points0() const { return _points0; }
-    int points1() const { return _points1; }
+    int points1() const override { return _points1; }
     bool VIP0() const { return _VIP0; }
     bool VIP1() const { return _VIP1; }
     int ELO0() const { return _ELO0; }
     int ELO1() const { return _ELO1; }
-    QString status() const { return _status; }
+    // "win", "lost" or "duce".
+    QString status() const;
+    Outcome outcome() const { return _outcome; }
     // A won game with chips against a named opponent: the only result that can be posted.
     bool canPost() const;
     bool dontShowRooms() const { return _dontShowRooms; }
@@ -134,7 +140,7 @@ private:
     bool _VIP1 = false;
     int _ELO0 = 0;
     int _ELO1 = 0;
-    QString _status = DUCE;
+    Outcome _outcome = DUCE;
     bool _dontShowRooms = false;
     QString _title;
     QString _resultText;

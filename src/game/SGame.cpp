@@ -1,7 +1,8 @@
 #include "game/SGame.h"
 
 #include "components/popups/SPopUps.h"
-#include "game/GroupGameResult.h"
+#include "components/CC.h"
+#include "game/IGameResult.h"
 #include "global/JsonValues.h"
 #include "global/Observable.h"
 #include "global/SGlobal.h"
@@ -180,12 +181,18 @@ void SGame::onGameResult(const SocketEvent& event)
     const QJsonObject first = params.at(3).toObject();
     const QJsonObject second = params.at(4).toObject();
     const bool firstIsOwn = JsonValues::toNumber(first.value(QStringLiteral("id"))) == ownUid();
-    auto* popUp = new GroupGameResult();
-    popUp->setNotificationId(JsonValues::toInt(params.at(0)));
-    popUp->setGameId(gameId);
-    popUp->setRecords(firstIsOwn ? second : first, firstIsOwn ? first : second);
+    QObject* popUp = CC::GroupGameResult.create();
+    auto* result = qobject_cast<IGameResult*>(popUp);
+    if (!result) {
+        delete popUp;
+        SLogs::getInstance()->log(QStringLiteral("SGame.gameResult, no game result pop-up registered"), LogLevel::ERROR);
+        return;
+    }
+    result->setNotificationId(JsonValues::toInt(params.at(0)));
+    result->setGameId(gameId);
+    result->setRecords(firstIsOwn ? second : first, firstIsOwn ? first : second);
     SPopUps::getInstance()->push(popUp);
-    submitScore(popUp->points1());
+    submitScore(result->points1());
 }
 
 // A web profile gives a pop-up to show before the result, where its host page is there to show it.

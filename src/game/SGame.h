@@ -41,7 +41,9 @@ class SGame : public QObject
     Q_PROPERTY(bool deployFinished READ deployFinished WRITE setDeployFinished NOTIFY deployFinishedChanged)
     Q_PROPERTY(bool opponentDeployFinished READ opponentDeployFinished NOTIFY opponentDeployFinishedChanged)
 public:
-    static constexpr int NOBODY = -1;
+    // The turn position while no player has the turn.
+    enum Position { NOBODY = -1 };
+    Q_ENUM(Position)
 
     static SGame* getInstance();
     static SGame* create(QQmlEngine*, QJSEngine*);

@@ -73,7 +73,7 @@ void SGlobal::registerConnectionHandlers()
     });
 }
 
-void SGlobal::setState(int state)
+void SGlobal::setState(State state)
 {
     setObservable(this, _state, state, &SGlobal::stateChanged);
 }

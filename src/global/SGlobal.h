@@ -21,7 +21,7 @@ class SGlobal : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(State state READ state WRITE setState NOTIFY stateChanged)
     Q_PROPERTY(QString clientTag READ clientTag WRITE setClientTag NOTIFY clientTagChanged)
     Q_PROPERTY(QString clientVersion READ clientVersion WRITE setClientVersion NOTIFY clientVersionChanged)
     Q_PROPERTY(QString serverVersion READ serverVersion WRITE setServerVersion NOTIFY serverVersionChanged)
@@ -32,16 +32,17 @@ class SGlobal : public QObject
     Q_PROPERTY(double y READ y NOTIFY placementChanged)
     Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY fullScreenChanged)
 public:
-    static constexpr int LOBBY = 1;
-    static constexpr int GAME = 2;
+    // NONE before the first locale's texts are applied at start-up.
+    enum State { NONE = 0, LOBBY = 1, GAME = 2 };
+    Q_ENUM(State)
     static constexpr double DESIGN_WIDTH = 730;
     static constexpr double DESIGN_HEIGHT = 537;
 
     static SGlobal* getInstance();
     static SGlobal* create(QQmlEngine*, QJSEngine*);
 
-    int state() const { return _state; }
-    void setState(int state);
+    State state() const { return _state; }
+    void setState(State state);
     QString clientTag() const { return _clientTag; }
     void setClientTag(const QString& tag);
     QString clientVersion() const { return _clientVersion; }
@@ -96,7 +97,7 @@ private:
     void setFullScreen(bool value);
     void removeAllPopUps();
 
-    int _state = 0;
+    State _state = NONE;
     QString _clientTag;
     QString _clientVersion;
     QString _serverVersion;

@@ -12,6 +12,7 @@
 #include "components/shop/GroupShop.h"
 #include "components/shop/SProducts.h"
 #include "components/userinfo/GroupUserInfo.h"
+#include "game/GroupGameResult.h"
 #include "connections/servers/HallData.h"
 #include "global/SGlobal.h"
 #include "global/SSocials.h"
@@ -49,6 +50,7 @@ void GroupLobby::InitCC()
     CC::GroupPopUpSmall.setClass<GroupPopUpSmall>();
     CC::GroupPopUp.setClass<GroupPopUp>();
     CC::GroupUserInfo.setClass<GroupUserInfo>();
+    CC::GroupGameResult.setClass<GroupGameResult>();
     CC::GInviteFriends.setClass<GInviteFriends>();
     CC::GPopUpLoginToFB.setClass<GPopUpLoginToFB>();
     putPicture(CC::MCIconVIP, QStringLiteral("MCIconVIP"));

@@ -1,7 +1,6 @@
 #include "lobby/SHalls.h"
 
 #include "components/CC.h"
-#include "components/popups/GroupPopUp.h"
 #include "components/popups/SPopUps.h"
 #include "connections/servers/HallData.h"
 #include "global/JsonValues.h"
@@ -54,7 +53,7 @@ SHalls::SHalls() : _acHalls(new ObjectListModel(this)), _GroupRooms(CC::GroupRoo
     socket->addListener(ServerMethods::notification, this, [this](const SocketEvent& e) { onNotification(e); });
 }
 
-void SHalls::setState(int state)
+void SHalls::setState(State state)
 {
     setObservable(this, _state, state, &SHalls::stateChanged);
 }

@@ -20,14 +20,13 @@ class SHalls : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(State state READ state WRITE setState NOTIFY stateChanged)
     Q_PROPERTY(ObjectListModel* acHalls READ acHalls CONSTANT)
     Q_PROPERTY(int hallId READ hallId WRITE setHallId NOTIFY hallIdChanged)
     Q_PROPERTY(HallData* selectedHall READ selectedHall WRITE setSelectedHall NOTIFY selectedHallChanged)
 public:
-    static constexpr int NO = 0;
-    static constexpr int ENTERING = 1;
-    static constexpr int ENTERED = 2;
+    enum State { NO = 0, ENTERING = 1, ENTERED = 2 };
+    Q_ENUM(State)
     static constexpr int ERROR_NOT_ENOUGH_CHIPS = 201;
     static constexpr int ERROR_VIP_ONLY = 209;
     static constexpr int POLL_AFTER_MS = 1000;
@@ -37,8 +36,8 @@ public:
     static SHalls* getInstance();
     static SHalls* create(QQmlEngine*, QJSEngine*);
 
-    int state() const { return _state; }
-    void setState(int state);
+    State state() const { return _state; }
+    void setState(State state);
     ObjectListModel* acHalls() const { return _acHalls; }
     int hallId() const { return _hallId; }
     void setHallId(int hallId);
@@ -69,7 +68,7 @@ private:
     void onNotification(const SocketEvent& event);
     void reopenRooms();
 
-    int _state = NO;
+    State _state = NO;
     ObjectListModel* _acHalls;
     int _hallId = 0;
     QPointer<HallData> _selectedHall;

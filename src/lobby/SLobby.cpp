@@ -1,7 +1,6 @@
 #include "lobby/SLobby.h"
 
 #include "components/CC.h"
-#include "components/popups/GroupPopUp.h"
 #include "components/popups/SPopUps.h"
 #include "connections/servers/MoneyData.h"
 #include "global/JsonValues.h"
@@ -89,10 +88,6 @@ void SLobby::onNotification(const SocketEvent& event)
     if (text == TOURNAMENT_FINISHED)
         return;
     SPopUps* popUps = SPopUps::getInstance();
-    QObject* shown = popUps->selectedItem();
     auto* icon = qobject_cast<QQuickItem*>(CC::McIconError.create());
-    GroupPopUp* notice = popUps->dialog(CC::GroupPopUp, SLocals::getInstance()->getFromJSON(text).toString(),
-                                        {}, {}, {}, {}, {}, icon);
-    if (shown && shown != notice)
-        popUps->setSelectedItem(notice);
+    popUps->dialog({.text = SLocals::getInstance()->getFromJSON(text).toString(), .imageLeft = icon, .inFront = true});
 }

@@ -46,7 +46,7 @@ STables::STables() : _acTables(new TableRowList(this))
     resetList();
 }
 
-void STables::setState(int state)
+void STables::setState(State state)
 {
     setObservable(this, _state, state, &STables::stateChanged);
 }
@@ -148,9 +148,9 @@ void STables::onTableError(int code, bool reopenRoomsOnCancel)
     // Closing the rooms gives up a created table and leaves an entered tournament.
     popUps->removeByClass(CC::GroupRooms);
     if (STournament::getInstance()->entered()) {
-        popUps->dialog(CC::GroupPopUp, SLocals::getInstance()->text(QStringLiteral("popUpNotEnoughtMoneyTournament")), {},
-                       {}, SLocals::getInstance()->text(QStringLiteral("popUpAlertTitle")), {}, {},
-                       qobject_cast<QQuickItem*>(CC::MCIconMoney.create()));
+        popUps->dialog({.text = SLocals::getInstance()->text(QStringLiteral("popUpNotEnoughtMoneyTournament")),
+                        .title = SLocals::getInstance()->text(QStringLiteral("popUpAlertTitle")),
+                        .imageLeft = qobject_cast<QQuickItem*>(CC::MCIconMoney.create())});
         return;
     }
     if (!reopenRoomsOnCancel) {

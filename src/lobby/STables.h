@@ -17,14 +17,11 @@ class STables : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(State state READ state WRITE setState NOTIFY stateChanged)
     Q_PROPERTY(TableRowList* acTables READ acTables CONSTANT)
 public:
-    static constexpr int NO = 0;
-    static constexpr int JOINING = 1;
-    static constexpr int JOINED = 2;
-    static constexpr int CREATING = 3;
-    static constexpr int CREATED = 4;
+    enum State { NO = 0, JOINING = 1, JOINED = 2, CREATING = 3, CREATED = 4 };
+    Q_ENUM(State)
     static constexpr int ERROR_NOT_ENOUGH_CHIPS = 201;
     static constexpr int ERROR_NOT_IN_HALL = 401;
     static constexpr int POLL_AFTER_MS = 1000;
@@ -34,8 +31,8 @@ public:
     static STables* getInstance();
     static STables* create(QQmlEngine*, QJSEngine*);
 
-    int state() const { return _state; }
-    void setState(int state);
+    State state() const { return _state; }
+    void setState(State state);
     TableRowList* acTables() const { return _acTables; }
 
     // The action rows alone: "inviteFriend" while invitable friends are known, "create" at no table.
@@ -60,6 +57,6 @@ private:
     void onNotification(const SocketEvent& event);
     static void pollSoon(QObject* context);
 
-    int _state = NO;
+    State _state = NO;
     TableRowList* _acTables;
 };

@@ -328,10 +328,11 @@ void SSocketHTTP::showWrongProtocol()
                                               : QStringLiteral("popUpWrongClientProtocolIOSText"));
     const QString updateUrl = locals->text(android ? QStringLiteral("popUpWrongClientProtocolAndroidUpdateURL")
                                                    : QStringLiteral("popUpWrongClientProtocolIOSUpdateURL"));
-    SPopUps::getInstance()->dialog(CC::GroupPopUp, text, [updateUrl] { QDesktopServices::openUrl(QUrl(updateUrl)); }, {},
-                                   locals->text(QStringLiteral("popUpErrorTitle")),
-                                   locals->text(QStringLiteral("popUpWrongClientProtocolButtonOk")), QString(),
-                                   qobject_cast<QQuickItem*>(CC::McIconError.create()));
+    SPopUps::getInstance()->dialog({.text = text,
+                                    .title = locals->text(QStringLiteral("popUpErrorTitle")),
+                                    .labelOk = locals->text(QStringLiteral("popUpWrongClientProtocolButtonOk")),
+                                    .onOk = [updateUrl] { QDesktopServices::openUrl(QUrl(updateUrl)); },
+                                    .imageLeft = qobject_cast<QQuickItem*>(CC::McIconError.create())});
 }
 
 void SSocketHTTP::onIncorrectAuthToken()

@@ -17,6 +17,6 @@ GroupGameBgBase {
     Binding {
         target: root.mcTurnBorder1
         property: "visible"
-        value: SGame.turnPosition !== -1 && SGame.turnPosition === SGame.opponentPosition
+        value: SGame.turnPosition !== SGame.NOBODY && SGame.turnPosition === SGame.opponentPosition
     }
 }

@@ -5,24 +5,25 @@ import Tidewarden
 // Invite button. Enter invites, Escape closes.
 PopUpView {
     id: root
+    readonly property GInviteFriendsBase popUp: controller as GInviteFriendsBase
 
     implicitWidth: 460
     implicitHeight: 490
 
-    Keys.onReturnPressed: controller.invite()
-    Keys.onEnterPressed: controller.invite()
-    Keys.onEscapePressed: controller.cancel()
+    Keys.onReturnPressed: root.popUp.invite()
+    Keys.onEnterPressed: root.popUp.invite()
+    Keys.onEscapePressed: root.popUp.cancel()
 
     PopUpBackdrop {
         anchors.fill: parent
-        title: SLocals.texts.popUpInviteFriendsTitle
+        title: root.popUp ? root.popUp.labelCaption : ""
     }
     PopUpCloseButton {
         id: buttonClose
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.cancel()
+        onClicked: root.popUp.cancel()
     }
 
     Item {
@@ -37,11 +38,11 @@ PopUpView {
             id: textInput
             objectName: "textInput"
             width: parent.width
-            text: root.controller ? root.controller.searchText : ""
-            color: "#" + (root.controller ? root.controller.searchColor : 0).toString(16).padStart(6, "0")
-            font.italic: root.controller ? root.controller.hintShown : false
-            onActiveFocusChanged: if (activeFocus) root.controller.searchFocused()
-            onTextEdited: root.controller.searchEdited(text)
+            text: root.popUp ? root.popUp.searchText : ""
+            color: "#" + (root.popUp ? root.popUp.searchColor : 0).toString(16).padStart(6, "0")
+            font.italic: root.popUp ? root.popUp.hintShown : false
+            onActiveFocusChanged: if (activeFocus) root.popUp.searchFocused()
+            onTextEdited: root.popUp.searchEdited(text)
         }
         CheckBoxSkin {
             id: checkBox
@@ -49,14 +50,14 @@ PopUpView {
             x: 6
             width: implicitIndicatorWidth
             y: textInput.height + 10
-            checked: root.controller ? root.controller.selectAll : true
-            onToggled: root.controller.setSelectAll(checked)
+            checked: root.popUp ? root.popUp.selectAll : true
+            onToggled: root.popUp.setSelectAll(checked)
         }
         Text {
             id: labelSelectAll
             x: checkBox.x + checkBox.width + 10
             anchors.verticalCenter: checkBox.verticalCenter
-            text: SLocals.texts.popUpInviteFriendsSelectAll
+            text: root.popUp ? root.popUp.labelSelectAll : ""
             textFormat: Text.PlainText
             color: "#FFFFFF"
             font.pixelSize: 17
@@ -66,7 +67,7 @@ PopUpView {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: root.controller.setSelectAll(!root.controller.selectAll)
+                onClicked: root.popUp.setSelectAll(!root.popUp.selectAll)
             }
         }
         Rectangle {
@@ -89,6 +90,7 @@ PopUpView {
                 model: SFriendsToInvite.acVisible
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: ItemRendererFriend {
+                    required property UserInfo modelData
                     width: ListView.view.width
                     userInfo: modelData
                 }
@@ -99,8 +101,8 @@ PopUpView {
             objectName: "buttonInvite"
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - height
-            label: SLocals.texts.popUpInviteFriendsButtonInvite
-            onClicked: root.controller.invite()
+            label: root.popUp ? root.popUp.labelInvite : ""
+            onClicked: root.popUp.invite()
         }
     }
 }

@@ -5,24 +5,25 @@ import Tidewarden
 // button with the network's sign, and Cancel. Enter logs in, Escape closes.
 PopUpView {
     id: root
+    readonly property GPopUpLoginToFBBase popUp: controller as GPopUpLoginToFBBase
 
     implicitWidth: 420
     implicitHeight: 250
 
-    Keys.onReturnPressed: controller.login()
-    Keys.onEnterPressed: controller.login()
-    Keys.onEscapePressed: controller.cancel()
+    Keys.onReturnPressed: root.popUp.login()
+    Keys.onEnterPressed: root.popUp.login()
+    Keys.onEscapePressed: root.popUp.cancel()
 
     PopUpBackdrop {
         anchors.fill: parent
-        title: SLocals.texts.popUpConnectToFacebookToSeeTopFriendsTitle
+        title: root.popUp ? root.popUp.labelCaption : ""
     }
     PopUpCloseButton {
         id: buttonClose
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.cancel()
+        onClicked: root.popUp.cancel()
     }
     Item {
         id: group
@@ -46,14 +47,14 @@ PopUpView {
                 objectName: "labelText"
                 anchors.verticalCenter: parent.verticalCenter
                 width: group.width - 64
-                text: SLocals.texts.popUpConnectToFacebookToSeeTopFriendsText
+                text: root.popUp ? root.popUp.labelText : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                horizontalAlignment: root.controller && root.controller.textAlign === "left" ? Text.AlignLeft : Text.AlignHCenter
-                color: "#" + (root.controller ? root.controller.color : 0xFFFFFF).toString(16).padStart(6, "0")
+                horizontalAlignment: root.popUp && root.popUp.textAlign === "left" ? Text.AlignLeft : Text.AlignHCenter
+                color: "#" + (root.popUp ? root.popUp.color : 0xFFFFFF).toString(16).padStart(6, "0")
                 style: Text.Raised
                 styleColor: "#0B3F63"
-                font.pixelSize: root.controller ? root.controller.fontSize : 18
+                font.pixelSize: root.popUp ? root.popUp.fontSize : 18
                 font.bold: true
             }
         }
@@ -71,16 +72,16 @@ PopUpView {
             anchors.verticalCenter: parent.verticalCenter
             width: 170
             height: 52
-            text: SLocals.texts.buttonFacebook
-            onClicked: root.controller.login()
+            text: root.popUp ? root.popUp.labelLogin : ""
+            onClicked: root.popUp.login()
         }
         PopUpButton {
             id: buttonCancel
             objectName: "buttonCancel"
             anchors.verticalCenter: parent.verticalCenter
             cancelling: true
-            label: SLocals.texts.buttonCancel
-            onClicked: root.controller.cancel()
+            label: root.popUp ? root.popUp.labelCancel : ""
+            onClicked: root.popUp.cancel()
         }
     }
 }

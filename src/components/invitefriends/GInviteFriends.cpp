@@ -9,6 +9,7 @@
 
 GInviteFriends::GInviteFriends()
 {
+    connect(SLocals::getInstance(), &SLocals::change, this, &GInviteFriends::textsChanged);
     setWidth(DESIGN_WIDTH);
     setHeight(DESIGN_HEIGHT);
     showHint();
@@ -79,4 +80,19 @@ void GInviteFriends::viewCreated(QQuickItem* view)
 {
     if (auto* button = view->findChild<QQuickItem*>(QStringLiteral("buttonInvite")))
         Filters::flashSlow(button, Filters::exposure(FLASH_FROM), Filters::exposure(FLASH_TO), FLASH_REPEAT);
+}
+
+QString GInviteFriends::labelCaption() const
+{
+    return SLocals::getInstance()->text(QStringLiteral("popUpInviteFriendsTitle"));
+}
+
+QString GInviteFriends::labelSelectAll() const
+{
+    return SLocals::getInstance()->text(QStringLiteral("popUpInviteFriendsSelectAll"));
+}
+
+QString GInviteFriends::labelInvite() const
+{
+    return SLocals::getInstance()->text(QStringLiteral("popUpInviteFriendsButtonInvite"));
 }

@@ -9,13 +9,17 @@
 class GInviteFriends : public PopUp
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GInviteFriendsBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/invitefriends/GInviteFriends.qml")
     Q_PROPERTY(QString selectedId READ selectedId WRITE setSelectedId NOTIFY selectedIdChanged)
     Q_PROPERTY(bool hintShown READ hintShown NOTIFY hintShownChanged)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(int searchColor READ searchColor NOTIFY searchColorChanged)
     Q_PROPERTY(bool selectAll READ selectAll NOTIFY selectAllChanged)
+    Q_PROPERTY(QString labelCaption READ labelCaption NOTIFY textsChanged)
+    Q_PROPERTY(QString labelSelectAll READ labelSelectAll NOTIFY textsChanged)
+    Q_PROPERTY(QString labelInvite READ labelInvite NOTIFY textsChanged)
 public:
     static constexpr double DESIGN_WIDTH = 460;
     static constexpr double DESIGN_HEIGHT = 490;
@@ -45,7 +49,13 @@ public:
 
     void viewCreated(QQuickItem* view) override;
 
+    // The dictionary's texts of the pop-up, in the chosen locale.
+    QString labelCaption() const;
+    QString labelSelectAll() const;
+    QString labelInvite() const;
+
 signals:
+    void textsChanged();
     void selectedIdChanged();
     void hintShownChanged();
     void searchTextChanged();

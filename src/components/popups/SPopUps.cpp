@@ -245,9 +245,7 @@ void SPopUps::centerPopUp(QObject* popUp)
         QMetaObject::invokeMethod(popUp, "overridePosition");
 }
 
-GroupPopUp* SPopUps::dialog(const CCSlot& dialogClass, const QString& text, Action onOk, Action onCancel,
-                            const QString& title, const QString& labelOk, const QString& labelCancel,
-                            QQuickItem* imageLeft, int notificationId, double closeTime)
+GroupPopUp* SPopUps::dialog(const DialogOptions& options, const CCSlot& dialogClass)
 {
     QObject* created = dialogClass.create();
     auto* popUp = qobject_cast<GroupPopUp*>(created);
@@ -256,32 +254,37 @@ GroupPopUp* SPopUps::dialog(const CCSlot& dialogClass, const QString& text, Acti
         throw std::logic_error("SPopUps.dialog, the dialog class is not a GroupPopUp");
     }
     const SLocals* locals = SLocals::getInstance();
-    popUp->setTitle(title.isEmpty() ? locals->text(QStringLiteral("popUpAlertTitle")) : title);
-    popUp->setText(text);
-    popUp->setLabelOk(labelOk.isEmpty() ? locals->text(QStringLiteral("buttonOk")) : labelOk);
-    popUp->setNotificationId(notificationId);
-    if (!labelCancel.isEmpty())
-        popUp->setLabelCancel(labelCancel);
-    if (onOk)
-        popUp->setOnOk(std::move(onOk));
-    if (onCancel)
-        popUp->setOnCancel(std::move(onCancel));
-    if (imageLeft)
-        popUp->setImageLeft(imageLeft);
-    if (closeTime > 0)
-        popUp->setCloseTime(closeTime);
+    popUp->setTitle(options.title.isEmpty() ? locals->text(QStringLiteral("popUpAlertTitle")) : options.title);
+    popUp->setText(options.text);
+    popUp->setLabelOk(options.labelOk.isEmpty() ? locals->text(QStringLiteral("buttonOk")) : options.labelOk);
+    popUp->setNotificationId(options.notificationId);
+    if (!options.labelCancel.isEmpty())
+        popUp->setLabelCancel(options.labelCancel);
+    if (options.onOk)
+        popUp->setOnOk(options.onOk);
+    if (options.onCancel)
+        popUp->setOnCancel(options.onCancel);
+    if (options.imageLeft)
+        popUp->setImageLeft(options.imageLeft);
+    if (options.closeTime > 0)
+        popUp->setCloseTime(options.closeTime);
+    if (options.fontSize > 0)
+        popUp->setFontSize(options.fontSize);
+    const QObject* shown = _selectedItem;
     push(popUp);
+    if (options.inFront && shown)
+        setSelectedItem(popUp);
     return popUp;
 }
 
 GroupPopUp* SPopUps::error(const QString& text, QQuickItem* image)
 {
     const SLocals* locals = SLocals::getInstance();
-    GroupPopUp* popUp = dialog(CC::GroupPopUp, text, {}, {}, locals->text(QStringLiteral("popUpErrorTitle")),
-                               locals->text(QStringLiteral("buttonOk")), {},
-                               image ? image : newPicture(CC::McIconError));
-    popUp->setFontSize(ERROR_FONT_SIZE);
-    return popUp;
+    return dialog({.text = text,
+                   .title = locals->text(QStringLiteral("popUpErrorTitle")),
+                   .labelOk = locals->text(QStringLiteral("buttonOk")),
+                   .imageLeft = image ? image : newPicture(CC::McIconError),
+                   .fontSize = ERROR_FONT_SIZE});
 }
 
 GroupPopUp* SPopUps::alertAndShop(Action onCancel)
@@ -297,14 +300,15 @@ GroupPopUp* SPopUps::alertVIPAndShop(Action onCancel)
 GroupPopUp* SPopUps::shopAlert(const QString& textKey, int shopTab, const CCSlot& picture, Action onCancel)
 {
     const SLocals* locals = SLocals::getInstance();
-    return dialog(
-        CC::GroupPopUp, locals->text(textKey), [shopTab] { SProducts::getInstance()->showShop(shopTab); },
-        [onCancel = std::move(onCancel)] {
-            if (onCancel)
-                onCancel();
-        },
-        locals->text(QStringLiteral("popUpAlertTitle")), locals->text(QStringLiteral("buttonShop")), {},
-        newPicture(picture));
+    return dialog({.text = locals->text(textKey),
+                   .title = locals->text(QStringLiteral("popUpAlertTitle")),
+                   .labelOk = locals->text(QStringLiteral("buttonShop")),
+                   .onOk = [shopTab] { SProducts::getInstance()->showShop(shopTab); },
+                   .onCancel = [onCancel = std::move(onCancel)] {
+                       if (onCancel)
+                           onCancel();
+                   },
+                   .imageLeft = newPicture(picture)});
 }
 
 void SPopUps::pushGroupRooms()

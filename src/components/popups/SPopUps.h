@@ -1,12 +1,14 @@
 #pragma once
 
+#include "components/CC.h"
+#include "components/popups/DialogOptions.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
-class CCSlot;
 class GroupPopUp;
 class PopUp;
 class QJSEngine;
@@ -53,9 +55,7 @@ public:
     QList<QObject*> queued() const;
 
     // Builds a dialog of dialogClass (GroupPopUp or a subclass), queues it and returns it.
-    GroupPopUp* dialog(const CCSlot& dialogClass, const QString& text, Action onOk = {}, Action onCancel = {},
-                       const QString& title = {}, const QString& labelOk = {}, const QString& labelCancel = {},
-                       QQuickItem* imageLeft = nullptr, int notificationId = -1, double closeTime = 0);
+    GroupPopUp* dialog(const DialogOptions& options, const CCSlot& dialogClass = CC::GroupPopUp);
     GroupPopUp* error(const QString& text, QQuickItem* image = nullptr);
     GroupPopUp* alertAndShop(Action onCancel = {});
     GroupPopUp* alertVIPAndShop(Action onCancel = {});

@@ -187,8 +187,10 @@ void SProducts::onPurchased(const SocketEvent& event, const CCSlot& picture)
     const QString description = locals->getFromJSON(JsonValues::toText(params.at(5))).toString();
     const QString text = SLocals::replacePlaceholders(locals->text(QStringLiteral("popUpPurchaseText")),
                                                       {{QStringLiteral("_product"), description}});
-    SPopUps::getInstance()->dialog(CC::GroupPopUp, text, {}, {}, locals->text(QStringLiteral("popUpPurchaseTitle")),
-                                   {}, {}, qobject_cast<QQuickItem*>(picture.create()), notificationId);
+    SPopUps::getInstance()->dialog({.text = text,
+                                    .title = locals->text(QStringLiteral("popUpPurchaseTitle")),
+                                    .imageLeft = qobject_cast<QQuickItem*>(picture.create()),
+                                    .notificationId = notificationId});
 }
 
 void SProducts::showShop(int tab, UserInfoGorm* user)

@@ -98,12 +98,12 @@ PopUpView {
         id: mainButton
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.height - 70
-        sourceComponent: STables.state === 4 ? cancelButton : createButton
+        sourceComponent: STables.state === STables.CREATED ? cancelButton : createButton
     }
     Component {
         id: createButton
         ButtonGreenBigSkin {
-            enabled: SHalls.state === 2 && STables.state === 0
+            enabled: SHalls.state === SHalls.ENTERED && STables.state === STables.NO
             text: SLocals.texts.buttonCreateTable
             onClicked: root.controller.clickMainButton()
         }

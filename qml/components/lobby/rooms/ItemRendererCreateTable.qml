@@ -46,7 +46,7 @@ Item {
         x: 140
         width: parent.width - 150
         anchors.verticalCenter: parent.verticalCenter
-        text: STables.state === 4 ? SLocals.texts.buttonCreatingTable : SLocals.texts.buttonCreateTable
+        text: STables.state === STables.CREATED ? SLocals.texts.buttonCreatingTable : SLocals.texts.buttonCreateTable
         styleColor: "#8A3A00"
     }
     MouseArea {

@@ -44,7 +44,7 @@ Item {
         x: 108
         width: parent.width - 120
         anchors.verticalCenter: parent.verticalCenter
-        text: (row.item ? row.item.name : "") + (STables.state === 4 ? "  ·  " + SLocals.texts.buttonCancelTable : "")
+        text: (row.item ? row.item.name : "") + (STables.state === STables.CREATED ? "  ·  " + SLocals.texts.buttonCancelTable : "")
         styleColor: "#8A3A00"
     }
     MouseArea {

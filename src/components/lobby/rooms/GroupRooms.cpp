@@ -227,9 +227,11 @@ void GroupRooms::close()
 void GroupRooms::showLeaveTableDialog(std::function<void()> onOk)
 {
     const SLocals* locals = SLocals::getInstance();
-    SPopUps::getInstance()->dialog(CC::GroupPopUp, locals->text(QStringLiteral("popUpLeaveTable")), std::move(onOk),
-                                   &GroupRooms::pushNewRooms, {}, {}, locals->text(QStringLiteral("buttonCancel")),
-                                   ArtLibrary::getInstance()->create(QStringLiteral("MCIconQuestion")));
+    SPopUps::getInstance()->dialog({.text = locals->text(QStringLiteral("popUpLeaveTable")),
+                                    .labelCancel = locals->text(QStringLiteral("buttonCancel")),
+                                    .onOk = std::move(onOk),
+                                    .onCancel = &GroupRooms::pushNewRooms,
+                                    .imageLeft = ArtLibrary::getInstance()->create(QStringLiteral("MCIconQuestion"))});
 }
 
 void GroupRooms::pushNewRooms()

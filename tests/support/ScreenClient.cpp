@@ -1,0 +1,40 @@
+#include "ScreenClient.h"
+
+#include "FakeServer.h"
+#include "ProfileSettings.h"
+#include "TidewardenProfile.h"
+#include "components/popups/PopUpLayer.h"
+#include "global/LocalStore.h"
+#include "global/SGlobal.h"
+#include "platform/AnimationDriver.h"
+#include "sockets/SSocketHTTP.h"
+#include "tidewarden.h"
+
+#include <QJsonObject>
+#include <QQuickWindow>
+#include <QtTest>
+
+void startSignedInClient(FakeServer& server, const QSize& window, double userId)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    LocalStore::getInstance()->clearForTests();
+    AnimationDriver::useManual();
+    QVERIFY(server.serveContentLocales());
+    ProfileSettings settings = ProfileSettings::defaults();
+    settings.staticURL = server.httpBase();
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = server.tcpPort();
+    settings.pushMode = QStringLiteral("none");
+    settings.windowWidth = window.width();
+    settings.windowHeight = window.height();
+    TidewardenProfile::getInstance()->configure(settings);
+    TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
+    tidewarden::getInstance()->start();
+    QVERIFY(tidewarden::getInstance()->window());
+    QVERIFY(PopUpLayer::current());
+    QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
+    QVERIFY(server.waitForMethod(QStringLiteral("auth")));
+    server.answer(server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
+                  QJsonObject{{"userId", userId}, {"authToken", "t0k"}});
+    QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+}
