@@ -85,6 +85,7 @@ Item {
             LobbyLinkLabel {
                 id: labelShop
                 anchors.verticalCenter: parent.verticalCenter
+                enabled: Tidewarden.storeFlow.shopEnabled
                 text: SLocals.texts.buttonShop
                 onClicked: lobby.controller.openShop(0)
             }

@@ -1,5 +1,11 @@
 #include "Account.h"
 
+#include <QDateTime>
+
+namespace {
+constexpr qint64 DAY_MS = 24LL * 60 * 60 * 1000;
+}
+
 Account::Account(qint64 userId, const QString& token, const QString& deviceId, qint64 money)
     : _userId(userId)
     , _token(token)
@@ -26,6 +32,16 @@ void Account::settleGame(qint64 chips)
 {
     _money += chips;
     ++_games;
+}
+
+bool Account::vip() const
+{
+    return _vipUntilMs > QDateTime::currentMSecsSinceEpoch();
+}
+
+void Account::addVipDays(int days)
+{
+    _vipUntilMs = std::max(_vipUntilMs, QDateTime::currentMSecsSinceEpoch()) + days * DAY_MS;
 }
 
 QJsonObject Account::mainPurse() const

@@ -22,8 +22,15 @@ public:
     QString name() const { return _name; }
     bool isBot() const { return _bot; }
     qint64 money() const { return _money; }
-    // Nothing on this server sells VIP status yet.
-    bool vip() const { return false; }
+    bool vip() const;
+    // The end of VIP status, in milliseconds since the epoch; 0 when the player never had it.
+    qint64 vipUntilMs() const { return _vipUntilMs; }
+    // VIP status for that many more days, counted from its end while it lasts.
+    void addVipDays(int days);
+    // Chips bought, or paid for a purchase (below 0).
+    void addMoney(qint64 chips) { _money += chips; }
+    int freeGifts() const { return _freeGifts; }
+    void setFreeGifts(int count) { _freeGifts = count; }
     // The chips won (above 0) or lost (below 0) in a game that has ended, which counts as played.
     void settleGame(qint64 chips);
     // The player's own purse as the "updateMoney" push carries it.
@@ -41,4 +48,6 @@ private:
     bool _bot = false;
     qint64 _money;
     int _games = 0;
+    qint64 _vipUntilMs = 0;
+    int _freeGifts = 0;
 };

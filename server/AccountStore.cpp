@@ -47,6 +47,12 @@ Account* AccountStore::byToken(const QString& token) const
     return token.isEmpty() ? nullptr : _byToken.value(token);
 }
 
+Account* AccountStore::byUserId(qint64 userId) const
+{
+    const auto found = _byUserId.find(userId);
+    return found == _byUserId.end() ? nullptr : found->second.get();
+}
+
 Account& AccountStore::create(const QString& deviceId)
 {
     Account& created = keep(std::make_unique<Account>(freshUserId(), freshToken(), deviceId, _startMoney));

@@ -26,6 +26,7 @@ public:
     // The player of this device, created at its first sign-in.
     Account& forDevice(const QString& deviceId);
     Account* byToken(const QString& token) const;
+    Account* byUserId(qint64 userId) const;
     // The player of this social id, created with the name and balance at its first appearance.
     Account& forSocial(const QString& socialId, const QString& name, qint64 money);
     Account* bySocialId(const QString& socialId) const { return _bySocialId.value(socialId); }

@@ -9,6 +9,8 @@ GameServer::GameServer(const ServerOptions& options, QObject* parent)
     , _bots(_accounts, options.botDelayMs, options.botThinkMs, options.seed)
     , _lobby(_games, _bots, _dispatcher, _sessions, options.turnMs)
     , _gameService(_sessions, _games, _missedResults, _dispatcher)
+    , _duels(_sessions, _games, _lobby, _dispatcher, options.turnMs)
+    , _shop(_accounts, _sessions, _missedResults, _dispatcher, options.storeKey, options.freeGifts)
     , _auth(_accounts, _social, _sessions, _lobby, _missedResults, _dispatcher, options.notice)
     , _quietRequests(_dispatcher)
     , _socialService(_accounts, _sessions, _dispatcher)
@@ -34,5 +36,6 @@ bool GameServer::start(QString& error)
         error = "http port: " + _httpServer.errorString();
         return false;
     }
+    _shop.setContentBase(QString("http://%1:%2").arg(_options.bind.toString()).arg(_httpServer.port()));
     return true;
 }

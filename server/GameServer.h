@@ -5,6 +5,7 @@
 #include "Bots.h"
 #include "ContentDir.h"
 #include "Dispatcher.h"
+#include "DuelService.h"
 #include "GameRegistry.h"
 #include "GameService.h"
 #include "HttpServer.h"
@@ -15,6 +16,7 @@
 #include "QuietRequests.h"
 #include "ServerOptions.h"
 #include "SessionRegistry.h"
+#include "ShopService.h"
 #include "SocialDirectory.h"
 #include "SocialService.h"
 #include "SocketServer.h"
@@ -46,6 +48,8 @@ private:
     Bots _bots;
     LobbyService _lobby;
     GameService _gameService;
+    DuelService _duels;
+    ShopService _shop;
     AuthService _auth;
     QuietRequests _quietRequests;
     SocialService _socialService;

@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "Session.h"
 #include "SessionRegistry.h"
+#include "SignedInHandler.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -56,13 +57,7 @@ void LobbyService::signedIn(Session& player)
 
 void LobbyService::handle(Dispatcher& dispatcher, const QString& method, Handler handler)
 {
-    dispatcher.on(method, [this, handler](Connection& from, const QJsonObject& request) {
-        const QJsonValue id = request.value("id");
-        if (Session* player = from.session())
-            (this->*handler)(*player, id, request.value("params").toArray());
-        else
-            from.reply(Messages::error(id, NOT_ALLOWED, "Not signed in"));
-    });
+    handleSignedIn(dispatcher, method, this, handler, NOT_ALLOWED);
 }
 
 // Params: [hall id]. Entering the hall the player is in tells it the tables again.
@@ -210,7 +205,6 @@ void LobbyService::moveTo(Session& player, Hall& hall)
     _hallOf.insert(&player, &hall);
 }
 
-// Out of the hall, and its open table with it.
 void LobbyService::leave(Session& player)
 {
     Hall* hall = _hallOf.take(&player);

@@ -49,6 +49,8 @@ public:
     void describePlace(const Session& player, QJsonObject& result) const;
     // Tells a player who has just signed in the halls, and the tables of the hall it is in.
     void signedIn(Session& player);
+    // Out of the hall the player is in, and its open table with it.
+    void leave(Session& player);
 
 private:
     struct Refusal
@@ -74,7 +76,6 @@ private:
     Game& openGame(Hall& hall, Table& table, Account& joiner);
     void startGame(Hall& hall, Game& game);
     void moveTo(Session& player, Hall& hall);
-    void leave(Session& player);
     static void closeTable(Hall& hall, const Table& table);
     Hall* hallById(const QJsonValue& id) const;
     Table* ownTable(const Session& player) const;

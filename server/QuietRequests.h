@@ -7,7 +7,7 @@ class Connection;
 class Dispatcher;
 
 // Requests the client sends for the record that this server takes without an answer: the
-// player's social details, subscription, language and friends, and
+// player's social details, subscription and friends, and
 // the client's log lines, which go to the server's log.
 class QuietRequests
 {

@@ -48,10 +48,13 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const QCommandLineOption botThinkMs("bot-think-ms", "Think time of a bot before each move.", "ms", "800");
     const QCommandLineOption seed("seed", "Seed of the bots' random source (default: a new one every run).", "number");
     const QCommandLineOption notice("notice", "Notice told to every player who signs in.", "text");
+    const QCommandLineOption storeKey("store-key", "Key with which the store signs purchase receipts.", "key",
+                                      TW_STORE_KEY);
+    const QCommandLineOption freeGifts("free-gifts", "Free gifts of a new player.", "count", "1");
     const QCommandLineOption social("social", "The social network's players: a script of the client's social stand-in.",
                                     "file");
     parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs, turnMs, botDelayMs, botThinkMs,
-                       seed, notice, social});
+                       seed, notice, storeKey, freeGifts, social});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -102,6 +105,13 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     if (parser.isSet(seed))
         options.seed = quint32(*seedValue);
     options.notice = parser.value(notice);
+    options.storeKey = parser.value(storeKey);
+    const std::optional<qint64> gifts = numberValue(parser.value(freeGifts), 0, INT_MOST);
+    if (!gifts) {
+        error = "wrong --free-gifts";
+        return std::nullopt;
+    }
+    options.freeGifts = int(*gifts);
     options.socialFile = parser.value(social);
     return options;
 }

@@ -24,6 +24,10 @@ struct ServerOptions
     std::optional<quint32> seed;
     // Told to every player who signs in; none when empty.
     QString notice;
+    // The key with which the store signs its receipts ("androidBuy"); the client's store key.
+    QString storeKey;
+    // Free gifts of a new player.
+    int freeGifts = 1;
     // The social network's players (the client's social script); none when empty.
     QString socialFile;
 

@@ -22,6 +22,11 @@ Session& SessionRegistry::sessionOf(Account& account)
     return *session;
 }
 
+Session* SessionRegistry::sessionById(qint64 userId) const
+{
+    return _byUserId.value(userId);
+}
+
 QList<Session*> SessionRegistry::online() const
 {
     QList<Session*> sessions;

@@ -19,6 +19,8 @@ public:
     explicit SessionRegistry(int pollTimeoutMs, QObject* parent = nullptr);
 
     Session& sessionOf(Account& account);
+    // The session of the player with this id, if it has signed in during the run.
+    Session* sessionById(qint64 userId) const;
     QList<Session*> online() const;
     // Pushes "setOnlineUsers" to every player on line who has not been told the current count.
     void announceOnline();

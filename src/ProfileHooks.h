@@ -3,10 +3,13 @@
 #include "ProfileHook.h"
 
 #include <QList>
+#include <QVariantMap>
 #include <QString>
 
 class MovieClip;
+class Product;
 class QObject;
+class QQuickItem;
 
 // The optional members of a game's profile, declared in one place. A caller does without the
 // feature when the hook is absent from the profile.
@@ -14,6 +17,10 @@ struct ProfileHooks
 {
     // A purchase through the profile's own flow instead of the plain request.
     ProfileHook<void(int productId)> buy{"buy"};
+    // The description of a web payment of a product for real money.
+    ProfileHook<QVariantMap(const Product* product)> getPaymentInfo{"getPaymentInfo"};
+    // The decorative crew of the shop's chips tab; each call gives a new group.
+    ProfileHook<QQuickItem*()> groupGirls{"groupGirls"};
     // The lobby's pictures of this game; each call gives a new picture.
     ProfileHook<MovieClip*()> lobbyBg{"lobbyBg"};
     ProfileHook<MovieClip*()> mcLogo{"mcLogo"};

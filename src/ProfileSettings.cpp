@@ -20,6 +20,13 @@ const Option textOptions[] = {
     {"app-url", "The game's page on the social network.", &ProfileSettings::appURL},
     {"help-url", "The game's help page.", &ProfileSettings::helpURL},
     {"push", "Push service of this device: none, now:ID, later:ID:MS or error.", &ProfileSettings::pushMode},
+    {"store", "In-app billing of this device: none, ok, cancel or refuse.", &ProfileSettings::storeMode},
+    {"store-key", "The store's public key, with which purchases are verified.", &ProfileSettings::storePublicKey},
+    {"ad-publisher-key", "Publisher key of the first ad network.", &ProfileSettings::adPublisherKey},
+    {"fallback-ad-app-id", "Application id at the fallback ad network.", &ProfileSettings::fallbackAdAppId},
+    {"fallback-ad-app-signature", "Application signature at the fallback ad network.", &ProfileSettings::fallbackAdAppSignature},
+    {"attribution-app-token", "App token of install attribution.", &ProfileSettings::attributionAppToken},
+    {"attribution-revenue-token", "Event token of a purchase's revenue.", &ProfileSettings::attributionRevenueToken},
     {"social", "Social network of this device: none, closed (a player not logged in), open (logged in) or a script file.",
      &ProfileSettings::social},
 };

@@ -16,6 +16,13 @@ struct ProfileSettings
     QString appURL;
     QString helpURL;
     QString pushMode;
+    QString storeMode;
+    QString storePublicKey;
+    QString adPublisherKey;
+    QString fallbackAdAppId;
+    QString fallbackAdAppSignature;
+    QString attributionAppToken;
+    QString attributionRevenueToken;
     QString social;
     int windowWidth = 960;
     int windowHeight = 640;

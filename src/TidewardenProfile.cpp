@@ -78,6 +78,11 @@ MovieClip* TidewardenProfile::mcMenuBg() const
     return ArtLibrary::getInstance()->create(QStringLiteral("MCLobbyMenuBgTW"));
 }
 
+MovieClip* TidewardenProfile::currencyImage() const
+{
+    return ArtLibrary::getInstance()->create(QStringLiteral("MCMoneyFB"));
+}
+
 bool TidewardenProfile::isEnabledTopId(qint64 id) const
 {
     return id == FRIENDS_TOP_ID || id > 0;

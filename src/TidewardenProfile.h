@@ -69,6 +69,8 @@ public:
     MovieClip* lobbyBg() const;
     MovieClip* mcLogo() const;
     MovieClip* mcMenuBg() const;
+    // The real-money currency sign beside a price; a new one at each call.
+    MovieClip* currencyImage() const;
 
     ProfileHooks& hooks() { return _hooks; }
 

@@ -2,6 +2,7 @@
 
 #include "TidewardenProfile.h"
 #include "CustomPreloader.h"
+#include "StoreFlow.h"
 #include "components/invitefriends/GInviteFriends.h"
 #include "components/invitefriends/SFriendsToInvite.h"
 #include "components/popups/SPopUps.h"
@@ -14,6 +15,9 @@
 #include "global/SGlobal.h"
 #include "logs/Guard.h"
 #include "platform/HeapPolicy.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/LocalAttribution.h"
+#include "platform/LocalStoreBilling.h"
 #include "platform/art/ArtLibrary.h"
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
@@ -46,8 +50,14 @@ tidewarden::tidewarden()
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     _preloader = new CustomPreloader(this);
-    TidewardenProfile::getInstance()->hooks().buy.set([this](int productId) { buy(productId); });
-    TidewardenProfile::getInstance()->hooks().showInviteFriend.set(
+    _storeFlow = new StoreFlow(this);
+    useLocalStore();
+    ProfileHooks& hooks = TidewardenProfile::getInstance()->hooks();
+    hooks.buy.set([this](int productId) { buy(productId); });
+    hooks.getPaymentInfo.set([this](const Product* product) { return _storeFlow->getPaymentInfo(product); });
+    hooks.showCrossPromo.set([this] { _storeFlow->showCrossPromo(); });
+    hooks.groupGirls.set([this] { return groupGirls(); });
+    hooks.showInviteFriend.set(
         [this](const QString&, const QString&, const QString& selectedId) { return showInviteFriend(selectedId); });
 }
 
@@ -66,11 +76,30 @@ bool tidewarden::showInviteFriend(const QString& selectedId)
     return true;
 }
 
+void tidewarden::useLocalStore()
+{
+    _storeFlow->setBilling(new LocalStoreBilling(TidewardenProfile::getInstance()->settings().storeMode));
+    _storeFlow->setAdNetworks(new LocalAdNetwork(), new LocalAdNetwork(true));
+    _storeFlow->setAttribution(new LocalAttribution());
+}
+
 void tidewarden::buy(int productId)
 {
-    const Product* product = SProducts::getInstance()->getProductById(productId);
-    if (product && product->currency() == Product::CURRENCY_CHIPS)
-        Requests::buy(productId);
+    _storeFlow->buy(productId);
+}
+
+QQuickItem* tidewarden::groupGirls() const
+{
+    if (!_engine)
+        return nullptr;
+    QQmlComponent component(_engine, QUrl(QStringLiteral("qrc:/Tidewarden/qml/GroupGirls.qml")));
+    auto* group = qobject_cast<QQuickItem*>(component.create());
+    if (!group)
+        return nullptr;
+    group->setScale(1.12);
+    group->setTransformOrigin(QQuickItem::TopLeft);
+    group->setY(-64);
+    return group;
 }
 
 QSizeF tidewarden::screenSize() const
@@ -86,6 +115,7 @@ void tidewarden::start()
     // Libraries' stray debug lines (the media back end lists its codecs) stay off the console;
     // QT_LOGGING_RULES still turns them on.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    useLocalStore();
     preinitialize();
     buildScreens();
     createWindow();
@@ -204,6 +234,7 @@ void tidewarden::onAuth()
 void tidewarden::creationComplete()
 {
     _preloader->applicationInitialized();
+    _storeFlow->start(TidewardenProfile::getInstance()->settings());
 }
 
 void tidewarden::activate()

@@ -11,6 +11,7 @@
 
 class QJSEngine;
 class QQmlEngine;
+class StoreFlow;
 
 // The application object: runs the start-up, owns the window, the engine and the main group. The
 // profile of the game it starts is TidewardenProfile.
@@ -23,6 +24,7 @@ class tidewarden : public QObject
     Q_PROPERTY(CustomPreloader* preloader READ preloader CONSTANT)
     Q_PROPERTY(bool progressScreenShown READ progressScreenShown NOTIFY progressScreenShownChanged)
     Q_PROPERTY(bool screensReady READ screensReady NOTIFY screensReadyChanged)
+    Q_PROPERTY(StoreFlow* storeFlow READ storeFlow CONSTANT)
 public:
     static tidewarden* getInstance();
     static tidewarden* create(QQmlEngine*, QJSEngine*);
@@ -30,9 +32,16 @@ public:
     // Runs the start-up phases and shows the window.
     void start();
 
-    // Products priced in chips are bought from the server; the store's real-money flow is not
-    // built. This game's "buy" hook.
+    // This game's commerce, behind the profile's hooks "buy", "getPaymentInfo" and
+    // "showCrossPromo": products priced in chips are bought from the server, the others through
+    // the store.
     void buy(int productId);
+    StoreFlow* storeFlow() const { return _storeFlow; }
+    // The stand-ins of a desktop for the store, the ad networks and attribution, as the
+    // profile's settings choose them.
+    void useLocalStore();
+    // The profile's "groupGirls": the decorative crew of the chips tab.
+    QQuickItem* groupGirls() const;
     // This game's "showInviteFriend" hook: the invite pop-up with every invitable friend shown,
     // when there is one; message and title are the adapter's, not the pop-up's.
     bool showInviteFriend(const QString& selectedId);
@@ -75,6 +84,7 @@ private:
 
     GroupMain* _groupMain = nullptr;
     CustomPreloader* _preloader = nullptr;
+    StoreFlow* _storeFlow = nullptr;
     QQmlEngine* _engine = nullptr;
     QPointer<QQuickWindow> _window;
     bool _progressScreenShown = false;

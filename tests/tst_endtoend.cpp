@@ -1,6 +1,6 @@
 // Whole games against the real local server, each scenario in a process of its own (the client is
 // made of singletons): a second client is this executable again, run with the name of its part.
-// ctest-separate: gameOverTheSocket gameOverHttpPolling gameThroughACutSocket gameEndedWhileAwayIsToldOnReturn serverRestartForgetsTheGame twoClientsPlayEachOther
+// ctest-separate: gameOverTheSocket gameOverHttpPolling gameThroughACutSocket gameEndedWhileAwayIsToldOnReturn serverRestartForgetsTheGame twoClientsPlayEachOther duelsBetweenTwoClients
 
 #include "BattleRecord.h"
 #include "Cells.h"
@@ -11,16 +11,25 @@
 #include "PlayingClient.h"
 #include "ShotPlanner.h"
 #include "TcpRelay.h"
+#include "components/lobby/duels/GroupDuelCanceled.h"
+#include "components/lobby/duels/GroupDuelInvite.h"
+#include "components/lobby/duels/GroupDuelRefuse.h"
+#include "components/lobby/duels/GroupDuelRequest.h"
+#include "components/lobby/duels/GroupDuelWaiting.h"
 #include "components/lobby/rooms/GroupRooms.h"
+#include "components/userinfo/GroupUserInfo.h"
 #include "components/popups/SPopUps.h"
 #include "game/GroupGameResult.h"
 #include "game/SGame.h"
 #include "global/SGlobal.h"
 #include "lobby/SHalls.h"
 #include "lobby/STables.h"
+#include "popupsSmall/SPopUpsSmall2.h"
 #include "platform/Random.h"
+#include "sockets/Call.h"
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
+#include "userinfo/UserInfoGorm.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -43,6 +52,19 @@ const QByteArray OPPONENT_BOARD_LINE = "e2e opponent board:";
 const char* const TCP_PORT_VARIABLE = "TW_E2E_TCP_PORT";
 const char* const HTTP_PORT_VARIABLE = "TW_E2E_HTTP_PORT";
 const char* const TABLE_VARIABLE = "TW_E2E_TABLE";
+const char* const DUEL_VARIABLE = "TW_E2E_DUEL";
+
+// What the challenged client of the duels tells the challenger.
+const QByteArray DUEL_UID_LINE = "e2e duel uid:";
+const QByteArray DUEL_SECOND_REQUEST_LINE = "e2e duel second request";
+const QByteArray DUEL_CANCELED_LINE = "e2e duel canceled";
+const QByteArray DUEL_ROOMS_LINE = "e2e duel rooms";
+const QByteArray DUEL_BACK_LINE = "e2e duel back in the lobby";
+// The bets of the three challenges, as rows of the invitation's stakes.
+constexpr int DUEL_REFUSED_ROW = 0;
+constexpr int DUEL_WITHDRAWN_ROW = 1;
+constexpr int DUEL_PLAYED_ROW = 2;
+constexpr double DUEL_PLAYED_BET = 300;
 
 SGame* game()
 {
@@ -175,7 +197,7 @@ private:
     }
 
     // A game played to its end: one fleet sunk, and the result says who sank whose.
-    void finishedOnTheBoards()
+    void finishedOnTheBoards(double bet = CHEAPEST_BET)
     {
         verifyBoards();
         if (QTest::currentTestFailed())
@@ -185,7 +207,7 @@ private:
         QVERIFY2(opponentSunk != ownSunk, "exactly one fleet is sunk");
         qInfo().noquote() << (opponentSunk ? "the player sank the opponent's fleet" : "the opponent sank the player's fleet")
                           << "with" << (opponentSunk ? record().shots().size() : record().opponentShots().size()) << "shots";
-        verifyResult(opponentSunk ? QStringLiteral("win") : QStringLiteral("lost"));
+        verifyResult(opponentSunk ? QStringLiteral("win") : QStringLiteral("lost"), bet);
     }
 
     // Both boards hold what the server judged, and show it: the answer to every own shot on the
@@ -241,14 +263,14 @@ private:
 
     // The result as the server told it and as the player sees it: the outcome in the game-over
     // pop-up, and the purse after the stake was won or lost.
-    void verifyResult(const QString& outcome)
+    void verifyResult(const QString& outcome, double bet = CHEAPEST_BET)
     {
         QVERIFY2(_client.waitForResult(), qPrintable(_client.failure()));
         const QJsonObject own = record().ownResult(_client.uid());
         const QJsonObject opponent = record().opponentResult(_client.uid());
         QCOMPARE(own.value("id").toDouble(), _client.uid());
         QCOMPARE(outcomeOf(own.value("status").toInt(), opponent.value("status").toInt()), outcome);
-        const double won = outcome == QStringLiteral("win") ? CHEAPEST_BET : -CHEAPEST_BET;
+        const double won = outcome == QStringLiteral("win") ? bet : -bet;
         QCOMPARE(own.value("money").toDouble(), won);
         QCOMPARE(opponent.value("money").toDouble(), -won);
         QVERIFY2(_client.waitFor([this] { return record().money() && _client.money() == *record().money(); }),
@@ -284,6 +306,50 @@ private:
                      return STables::getInstance()->acTables()->allRows().contains(QVariant(STables::CREATE));
                  }),
                  "the rooms pop-up offering to create a table");
+    }
+
+    template <class PopUpClass>
+    PopUpClass* waitForPopUp()
+    {
+        PopUpClass* found = nullptr;
+        _client.waitFor([&] { return (found = qobject_cast<PopUpClass*>(SPopUps::getInstance()->selectedItem())); });
+        return found;
+    }
+
+    // The other player's profile, its Duel button, the bet of the row, and Invite: the
+    // challenge goes out.
+    bool challenge(double uid, int betRow)
+    {
+        SGlobal::getInstance()->showUserInfo(new UserInfoGorm(uid));
+        auto* profile = waitForPopUp<GroupUserInfo>();
+        if (!profile)
+            return false;
+        profile->clickDuel();
+        auto* invite = waitForPopUp<GroupDuelInvite>();
+        if (!invite || invite->userInfo()->uid() != uid)
+            return false;
+        invite->setSelectedIndex(betRow);
+        invite->clickInvite();
+        return invite->requesting();
+    }
+
+    // A duel game played to its end, seen from either side.
+    void playDuelToItsEnd(double challengerUid)
+    {
+        QVERIFY2(_client.waitForGame(), qPrintable(_client.failure()));
+        QCOMPARE(game()->bet(), DUEL_PLAYED_BET);
+        QCOMPARE(game()->firstTurnPositionUID(), challengerUid);
+        deploy();
+        if (QTest::currentTestFailed())
+            return;
+        // The shot that sinks the last ship keeps the turn until the result comes.
+        const auto opponentSunk = [] {
+            const auto& codes = game()->opponentCells().arShips();
+            return std::count(codes.begin(), codes.end(), int(Cells::CELL_HIT)) == fleetCells();
+        };
+        QVERIFY2(_client.playUntil([] { return ShotPlanner::next(game()->opponentCells()); }, opponentSunk),
+                 qPrintable(_client.failure()));
+        finishedOnTheBoards(DUEL_PLAYED_BET);
     }
 
     // Each board of one player agrees with the other player's board of the same fleet: a hit
@@ -511,6 +577,138 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         closeResultBackToTheLobby();
+    }
+
+    // Two clients in processes of their own, the second one challenged three times from the
+    // first one's profile of it: it refuses the first challenge, which the challenger is told; the
+    // challenger withdraws the second, which the second client is told; the third comes as a
+    // toast while the second client has the rooms pop-up open, and a tap on it leads to the
+    // challenge, which it accepts. The game at the third bet is played to its end; then, as a
+    // person would, the winner or loser challenges again from the opponent's avatar in the
+    // game-over pop-up, and the second client, back in the lobby, refuses.
+    void duelsBetweenTwoClients()
+    {
+        startServer(NO_BOT);
+        Random::get()->seed(31);
+        _client.start(PlayingClient::settingsFor(_server.httpPort(), _server.tcpPort()));
+        QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
+        QTemporaryDir secondSettings;
+        QVERIFY(secondSettings.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(TCP_PORT_VARIABLE, QString::number(_server.tcpPort()));
+        environment.insert(HTTP_PORT_VARIABLE, QString::number(_server.httpPort()));
+        environment.insert(DUEL_VARIABLE, QString::number(_client.uid(), 'f', 0));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), secondSettings.path());
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray output;
+        connect(&second, &QProcess::readyRead, this, [&] { output += second.readAll(); });
+        second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("secondClientOfTheDuels")});
+        const auto secondFinished = [&] { return second.state() == QProcess::NotRunning; };
+        const auto told = [&](const QByteArray& line) {
+            return _client.waitFor([&] { return output.contains(line) || secondFinished(); }) && output.contains(line);
+        };
+
+        QVERIFY2(told(DUEL_UID_LINE), output.constData());
+        QVERIFY2(_client.waitFor([&] { return numbersAfter(output, DUEL_UID_LINE).size() == 1; }), output.constData());
+        const double theirUid = numbersAfter(output, DUEL_UID_LINE).first();
+
+        QVERIFY(challenge(theirUid, DUEL_REFUSED_ROW));
+        auto* refusal = waitForPopUp<GroupDuelRefuse>();
+        QVERIFY2(refusal, output.constData());
+        QCOMPARE(refusal->userInfo()->uid(), theirUid);
+        QCOMPARE(refusal->bet(), 100);
+        QCOMPARE(SPopUps::getInstance()->length(), 1);
+        refusal->clickButtonClose();
+
+        QVERIFY(challenge(theirUid, DUEL_WITHDRAWN_ROW));
+        auto* waiting = waitForPopUp<GroupDuelWaiting>();
+        QVERIFY2(waiting, output.constData());
+        QCOMPARE(waiting->bet(), 200);
+        QVERIFY2(told(DUEL_SECOND_REQUEST_LINE), output.constData());
+        waiting->clickCancel();
+        QVERIFY2(told(DUEL_CANCELED_LINE), output.constData());
+
+        QVERIFY2(told(DUEL_ROOMS_LINE), output.constData());
+        QVERIFY(challenge(theirUid, DUEL_PLAYED_ROW));
+        playDuelToItsEnd(_client.uid());
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY2(told(DUEL_BACK_LINE), output.constData());
+        _client.resultPopUp()->clickAvatar0();
+        auto* profile = waitForPopUp<GroupUserInfo>();
+        QVERIFY(profile);
+        QCOMPARE(profile->userInfo()->uid(), theirUid);
+        profile->clickDuel();
+        auto* invite = waitForPopUp<GroupDuelInvite>();
+        QVERIFY(invite);
+        invite->clickInvite();
+        refusal = waitForPopUp<GroupDuelRefuse>();
+        QVERIFY2(refusal, output.constData());
+        QCOMPARE(refusal->bet(), 100);
+        QVERIFY2(_client.waitFor(secondFinished), output.constData());
+        QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0, output.constData());
+    }
+
+    // The challenged player of duelsBetweenTwoClients, which runs it.
+    void secondClientOfTheDuels()
+    {
+        if (!qEnvironmentVariableIsSet(DUEL_VARIABLE))
+            QSKIP("the second client of duelsBetweenTwoClients, which runs it");
+        const double challenger = qEnvironmentVariable(DUEL_VARIABLE).toDouble();
+        Random::get()->seed(32);
+        _client.start(PlayingClient::settingsFor(quint16(qEnvironmentVariableIntValue(HTTP_PORT_VARIABLE)),
+                                                 quint16(qEnvironmentVariableIntValue(TCP_PORT_VARIABLE))));
+        QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
+        tell(DUEL_UID_LINE + ' ' + QByteArray::number(qint64(_client.uid())));
+
+        QPointer<GroupDuelRequest> request = waitForPopUp<GroupDuelRequest>();
+        QVERIFY(request);
+        QCOMPARE(request->userInfo()->uid(), challenger);
+        QCOMPARE(request->bet(), 100);
+        request->clickRefuse();
+
+        QVERIFY(_client.waitFor([&] { return !request; }));
+        request = waitForPopUp<GroupDuelRequest>();
+        QVERIFY(request);
+        QCOMPARE(request->bet(), 200);
+        tell(DUEL_SECOND_REQUEST_LINE);
+        auto* canceled = waitForPopUp<GroupDuelCanceled>();
+        QVERIFY(canceled);
+        QCOMPARE(canceled->userInfo()->uid(), challenger);
+        QCOMPARE(canceled->bet(), 200);
+        tell(DUEL_CANCELED_LINE);
+        canceled->clickButtonClose();
+
+        QVERIFY2(_client.enterCheapestHall(), qPrintable(_client.failure()));
+        tell(DUEL_ROOMS_LINE);
+        SPopUpsSmall2* toasts = SPopUpsSmall2::getInstance();
+        QVERIFY(_client.waitFor([&] { return toasts->length() == 1; }));
+        QVERIFY(_client.rooms());
+        QCOMPARE(toasts->queued().first()->label(), QStringLiteral("300"));
+        toasts->queued().first()->tap();
+        request = waitForPopUp<GroupDuelRequest>();
+        QVERIFY(request);
+        QCOMPARE(request->bet(), int(DUEL_PLAYED_BET));
+        QVERIFY(!_client.rooms());
+        request->clickAccept();
+        playDuelToItsEnd(challenger);
+        if (QTest::currentTestFailed())
+            return;
+
+        closeResultBackToTheLobby();
+        tell(DUEL_BACK_LINE);
+        QVERIFY(_client.waitFor([&] { return toasts->length() == 1; }));
+        toasts->queued().first()->tap();
+        request = waitForPopUp<GroupDuelRequest>();
+        QVERIFY(request);
+        QCOMPARE(request->userInfo()->uid(), challenger);
+        // The refusal has reached the server once its answer is back.
+        const int open = Call::openCount();
+        request->clickRefuse();
+        QVERIFY(_client.waitFor([open] { return Call::openCount() == open; }));
     }
 
     // The second player of twoClientsPlayEachOther, which runs it.

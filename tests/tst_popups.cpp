@@ -1,3 +1,4 @@
+#include "ErrorLines.h"
 #include "FakeServer.h"
 
 #include "components/CC.h"
@@ -8,7 +9,6 @@
 #include "components/shop/SProducts.h"
 #include "global/SGlobal.h"
 #include "locals/SLocals.h"
-#include "logs/Guard.h"
 #include "logs/SLogs.h"
 #include "notifications/SNotifications.h"
 #include "platform/Clock.h"
@@ -93,7 +93,7 @@ class TestPopUps : public QObject
 private:
     FakeServer _server;
     int _nextNotificationId = 500;
-    QStringList _errors;
+    ErrorLines _errors;
     int _keepAlive = 0;
     QList<int> _markers;
     int _keptAlive = 0;
@@ -171,7 +171,7 @@ private slots:
     {
         Clock::get()->useManual();
         SLogs::getInstance();
-        setErrorSink([this](const QString& line) { _errors.append(line); });
+        _errors.listen();
         CC::GroupPopUp.setClass<GroupPopUp>();
         CC::GroupRooms.setClass<TestRooms>();
         CC::GroupVisitBonus.setClass<TestVisitBonus>();
@@ -512,8 +512,8 @@ private slots:
         Clock::get()->advance(0);
         _errors.clear();
         QMetaObject::invokeMethod(dialog, press.toLatin1().constData());
-        QCOMPARE(_errors.size(), 1);
-        QVERIFY(_errors.first().contains(QStringLiteral("broken action")));
+        QCOMPARE(_errors.lines().size(), 1);
+        QVERIFY(_errors.lines().constFirst().contains(QStringLiteral("broken action")));
         QCOMPARE(runs, QStringList{"onClose"});
         QCOMPARE(popUps()->length(), 0);
     }

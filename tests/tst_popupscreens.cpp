@@ -3,6 +3,12 @@
 #include "Screenshots.h"
 
 #include "components/CC.h"
+#include "components/lobby/duels/GroupDuelCanceled.h"
+#include "components/lobby/duels/GroupDuelInvite.h"
+#include "components/lobby/duels/GroupDuelRefuse.h"
+#include "components/lobby/duels/GroupDuelRequest.h"
+#include "components/lobby/duels/GroupDuelWaiting.h"
+#include "components/userinfo/GroupUserInfo.h"
 #include "components/popups/GroupPopUp.h"
 #include "components/popups/PopUpLayer.h"
 #include "components/popups/SPopUps.h"
@@ -10,6 +16,7 @@
 #include "CustomPreloader.h"
 #include "global/LocalStore.h"
 #include "global/SGlobal.h"
+#include "lobby/SLobby.h"
 #include "platform/AnimationDriver.h"
 #include "platform/Clock.h"
 #include "platform/art/ArtLibrary.h"
@@ -20,6 +27,7 @@
 #include "sockets/SSocketHTTP.h"
 #include "TidewardenProfile.h"
 #include "tidewarden.h"
+#include "userinfo/UserInfoGorm.h"
 
 #include <QQuickWindow>
 #include <QtTest>
@@ -54,6 +62,23 @@ private:
     QQuickItem* viewOf(QObject* popUp) { return PopUpLayer::current()->viewOf(qobject_cast<PopUp*>(popUp)); }
 
     void save(const QString& name) { QVERIFY(saveScreenshot(profile()->window(), name)); }
+
+    // The duel pop-up on screen, once the other player's picture is in its avatar.
+    template <class PopUpClass>
+    PopUpClass* duelPopUpShown()
+    {
+        PopUpClass* popUp = nullptr;
+        const bool ready = QTest::qWaitFor(
+            [&] {
+                Clock::get()->advance(0);
+                popUp = qobject_cast<PopUpClass*>(popUps()->selectedItem());
+                QQuickItem* view = popUp ? viewOf(popUp) : nullptr;
+                QQuickItem* avatar = view ? view->findChild<QQuickItem*>(QStringLiteral("avatar")) : nullptr;
+                return avatar && avatar->property("ready").toBool();
+            },
+            5000);
+        return ready ? popUp : nullptr;
+    }
 
     // The view's centre on the window.
     QPointF centreOf(QQuickItem* view)
@@ -153,6 +178,75 @@ private slots:
         QVERIFY(centreOf(leftView).x() < 480 && centreOf(leftView).y() > 400);
         QVERIFY(centreOf(rightView).x() > 480 && centreOf(rightView).y() > 400);
         save(QStringLiteral("toasts"));
+    }
+    // Captain Nemo challenges the player, withdraws, is challenged back, refuses; then a
+    // challenge arrives while a dialog is open and waits as a toast.
+    void theDuelPopUpsShowTheOtherPlayerAndTheBet()
+    {
+        const QString picture = QStringLiteral("/tidewarden/assets/pictures/guest_1.png");
+        QVERIFY(_server.serveContentFile(picture));
+        const QString avatarUrl = _server.httpBase() + picture;
+        const QJsonArray nemo{4711, "Captain Nemo", avatarUrl, 2000};
+        SLobby::getInstance()->userInfo()->setMoney(10000);
+
+        _server.push(QStringLiteral("gameRequested"), nemo);
+        auto* request = duelPopUpShown<GroupDuelRequest>();
+        QVERIFY(request);
+        save(QStringLiteral("duelRequest"));
+
+        _server.push(QStringLiteral("gameRequestCanceled"), QJsonArray{4711});
+        QVERIFY(QTest::qWaitFor([&] { return popUps()->length() == 1 && !qobject_cast<GroupDuelRequest*>(popUps()->queued().first()); }, 3000));
+        Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
+        auto* canceled = duelPopUpShown<GroupDuelCanceled>();
+        QVERIFY(canceled);
+        save(QStringLiteral("duelCanceled"));
+        canceled->clickButtonClose();
+        Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
+
+        auto* player = new UserInfoGorm(4711, QStringLiteral("Captain Nemo"), avatarUrl);
+        player->setMoney(12500);
+        SGlobal::getInstance()->showUserInfo(player);
+        Clock::get()->advance(0);
+        auto* profile = qobject_cast<GroupUserInfo*>(popUps()->selectedItem());
+        QVERIFY(profile && profile->canDuel());
+        save(QStringLiteral("duelProfile"));
+        profile->clickDuel();
+        Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
+        auto* invite = duelPopUpShown<GroupDuelInvite>();
+        QVERIFY(invite);
+        invite->setSelectedIndex(6);
+        // The stepper's value is blurred for a moment after it is shown.
+        Clock::get()->advance(1000);
+        save(QStringLiteral("duelInvite"));
+
+        invite->clickInvite();
+        QVERIFY(_server.waitForMethod(QStringLiteral("requestGame")));
+        _server.answer(_server.receivedMessages(QStringLiteral("requestGame")).last().value("id").toInt(), true);
+        auto* waiting = duelPopUpShown<GroupDuelWaiting>();
+        QVERIFY(waiting);
+        save(QStringLiteral("duelWaiting"));
+
+        _server.push(QStringLiteral("gameRequestRefused"), nemo);
+        QVERIFY(QTest::qWaitFor([&] { return popUps()->length() == 1 && !qobject_cast<GroupDuelWaiting*>(popUps()->queued().first()); }, 3000));
+        Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
+        auto* refusal = duelPopUpShown<GroupDuelRefuse>();
+        QVERIFY(refusal);
+        save(QStringLiteral("duelRefuse"));
+        refusal->clickButtonClose();
+        Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
+
+        popUps()->dialog({.text = QStringLiteral("The harbour master wants a word with you, captain.")});
+        Clock::get()->advance(0);
+        _server.push(QStringLiteral("gameRequested"), QJsonArray{4711, "Captain Nemo", avatarUrl, 50000});
+        SPopUpsSmall2* toasts = SPopUpsSmall2::getInstance();
+        QVERIFY(QTest::qWaitFor([&] { return toasts->length() == 1; }, 3000));
+        Clock::get()->advance(ToastQueue::SHOW_NEXT_DELAY_MS);
+        GroupPopUpSmall* toast = toasts->queued().first();
+        QVERIFY(QTest::qWaitFor([&] { return toast->iconLoaded(); }, 5000));
+        QVERIFY(!toast->iconFailed());
+        QCOMPARE(toast->label(), QStringLiteral("50K"));
+        Clock::get()->advance(1000);
+        save(QStringLiteral("duelToast"));
     }
 };
 

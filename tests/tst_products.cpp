@@ -385,7 +385,7 @@ private slots:
         QVERIFY(CC::GroupShop.isInstance(queued.at(0)));
         QVERIFY(CC::GroupShop.isInstance(queued.at(1)));
         QVERIFY(queued.at(0) != queued.at(1));
-        QCOMPARE(static_cast<GroupShop*>(queued.at(0))->tabName(), QStringLiteral("VIP"));
+        QCOMPARE(static_cast<GroupShop*>(queued.at(0))->selectedIndexTab(), int(SProducts::TAB_VIP));
     }
 
     void anotherPlayerIsTheOnlyGiftRecipient()

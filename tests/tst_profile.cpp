@@ -58,8 +58,9 @@ private slots:
         QTest::newRow("with the application") << true << true << false;
     }
 
-    // The application object gives the profile its purchase flow; the lobby pictures are the
-    // profile's own; no other hook is in this game.
+    // The application object gives the profile its commerce (the purchase, the web payment's
+    // description, the adverts) and the chips tab's crew; the lobby pictures are the profile's
+    // own; no other hook is in this game.
     void thisProfileHasItsOwnPurchaseAndLobbyPictures()
     {
         QFETCH(bool, buy);
@@ -69,11 +70,14 @@ private slots:
             tidewarden::getInstance();
         ProfileHooks& hooks = TidewardenProfile::getInstance()->hooks();
         QCOMPARE(hooks.buy.present(), buy);
+        QCOMPARE(hooks.getPaymentInfo.present(), buy);
+        QCOMPARE(hooks.showCrossPromo.present(), buy);
+        QCOMPARE(hooks.groupGirls.present(), buy);
         for (const ProfileHook<MovieClip*()>* picture : {&hooks.lobbyBg, &hooks.mcLogo, &hooks.mcMenuBg})
             QCOMPARE(picture->present(), pictures);
         for (const ProfileHook<void()>* entry : hooks.menuEntries())
             QCOMPARE(entry->present(), others);
-        for (const ProfileHook<void()>* hook : {&hooks.showCrossPromo, &hooks.restoreStoredPopUp, &hooks.closePopUpsWhenClickOnSmallPopUp})
+        for (const ProfileHook<void()>* hook : {&hooks.restoreStoredPopUp, &hooks.closePopUpsWhenClickOnSmallPopUp})
             QCOMPARE(hook->present(), others);
         QCOMPARE(hooks.popUpBeforeGameResult.present() || hooks.quillan.present() || hooks.isRequiredBanner.present(), others);
     }

@@ -323,6 +323,17 @@ def end_of_time_quest():
     return mix(out, bell(note("C4"), 0.9, 0.4), 0.5)
 
 
+# ---------------------------------------------------------------------------------------------
+# Duels.
+
+def duel_call():
+    # A short bugle call: two quick notes and a held one a fourth higher.
+    out = []
+    for start, n, length in ((0.0, "G5", 0.12), (0.14, "G5", 0.12), (0.28, "C6", 0.4)):
+        mix(out, fanfare_note(note(n), length, 0.8), start)
+    return out
+
+
 EFFECTS = {
     "click": click,
     "clickCancel": click_cancel,
@@ -349,6 +360,7 @@ EFFECTS = {
     "new_quest": new_quest,
     "progres_quest": progres_quest,
     "end_of_time_quest": end_of_time_quest,
+    "duelCall": duel_call,
 }
 
 

@@ -3,7 +3,10 @@
 #include "ISoc.h"
 #include "components/CC.h"
 #include "components/popups/SPopUps.h"
+#include "components/shop/GiftPush.h"
 #include "components/shop/SProducts.h"
+#include "game/GroupGiftPurchasedSmall.h"
+#include "game/GroupGiftReceivedSmall.h"
 #include "game/SGame.h"
 #include "global/JsonValues.h"
 #include "global/Observable.h"
@@ -13,6 +16,7 @@
 #include "locals/SLocals.h"
 #include "logs/Guard.h"
 #include "logs/SLogs.h"
+#include "notifications/SNotifications.h"
 #include "platform/art/ArtLibrary.h"
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
@@ -23,6 +27,8 @@
 #include "sockets/Requests.h"
 
 #include <QJsonArray>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 namespace {
 QString text(const char* key)
@@ -55,6 +61,7 @@ void GroupGame::initialize()
     socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) { onAuth(event); });
     connect(socket, &SSocketHTTP::closed, this, [this] { writeTurnTime(SLogs::getInstance()->closeLog()); });
     registerClockListeners();
+    registerGiftListeners();
     connect(SGlobal::getInstance(), &SGlobal::stateChanged, this, &GroupGame::onStateChanged);
     connect(this, &ScreenGroup::visibleChanged, this, &GroupGame::onVisibleChanged);
     onStateChanged();
@@ -77,6 +84,66 @@ void GroupGame::registerClockListeners()
         stopTimersOfGame(event.params.toArray().at(1));
     }, SSocketHTTP::HIGHEST_PRIORITY);
     socket->addListener(ServerMethods::notification, this, [this](const SocketEvent& event) { onNotification(event); });
+}
+
+// The gift service hears the gift pushes first: outside a game it has shown their pop-ups.
+void GroupGame::registerGiftListeners()
+{
+    SSocketHTTP* socket = SSocketHTTP::getInstance();
+    socket->addListener(ServerMethods::giftReceived, this, [this](const SocketEvent& event) {
+        raiseGiftNotice<GroupGiftReceivedSmall>(event, &GiftPush::received);
+    });
+    socket->addListener(ServerMethods::giftPresented, this, [this](const SocketEvent& event) {
+        raiseGiftNotice<GroupGiftPurchasedSmall>(event, &GiftPush::presented);
+    });
+}
+
+template <class Notice>
+void GroupGame::raiseGiftNotice(const SocketEvent& event, GiftPush (*read)(const QJsonArray&, QObject*))
+{
+    if (event.hasError())
+        return;
+    const QJsonArray params = event.params.toArray();
+    const int notificationId = JsonValues::toInt(params.at(0));
+    SNotifications* notifications = SNotifications::getInstance();
+    if (!notifications->show(notificationId))
+        return;
+    notifications->confirm(notificationId);
+    SPopUps::getInstance()->removeByClass(CC::GroupGiftPurchased);
+    SPopUps::getInstance()->removeByClass(CC::GroupGiftReceived);
+    emptyPopUpsSmall();
+    if (!_groupPopUpsSmall)
+        return;
+    Notice* notice = newNotice<Notice>();
+    // The sender stays known to the shop after the notice has gone.
+    notice->fill(read(params, this));
+    notice->setParentItem(_groupPopUpsSmall);
+    notice->raised(this);
+}
+
+// The notice's look when the screens have an engine; the bare notice in a test without one.
+template <class Notice>
+Notice* GroupGame::newNotice() const
+{
+    if (QQmlEngine* engine = qmlEngine(_groupPopUpsSmall)) {
+        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Tidewarden/qml/") + Notice::VIEW));
+        if (auto* notice = qobject_cast<Notice*>(component.create(qmlContext(_groupPopUpsSmall))))
+            return notice;
+        SLogs::getInstance()->log(QStringLiteral("GroupGame.newNotice, no view : ") + component.errorString(),
+                                  LogLevel::WARN);
+    }
+    return new Notice();
+}
+
+GiftNoticeSmall* GroupGame::giftNotice() const
+{
+    if (!_groupPopUpsSmall)
+        return nullptr;
+    for (QQuickItem* child : _groupPopUpsSmall->childItems()) {
+        if (auto* notice = qobject_cast<GiftNoticeSmall*>(child))
+            return notice;
+    }
+    return nullptr;
 }
 
 void GroupGame::onAuth(const SocketEvent& event)
@@ -185,6 +252,8 @@ void GroupGame::emptyPopUpsSmall()
     if (!_groupPopUpsSmall)
         return;
     for (QQuickItem* notice : _groupPopUpsSmall->childItems()) {
+        if (auto* gift = qobject_cast<GiftNoticeSmall*>(notice))
+            gift->cancelClose();
         notice->setParentItem(nullptr);
         notice->deleteLater();
     }

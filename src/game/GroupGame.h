@@ -13,7 +13,9 @@
 #include <QQuickItem>
 #include <QVariantMap>
 
+class GiftNoticeSmall;
 class SocketEvent;
+struct GiftPush;
 
 // The game screen, the second child of the main group, shown while the global state is the game:
 // the background, both boards, the cannon, the two players, the chips and VIP links to the shop,
@@ -67,8 +69,10 @@ public:
     Q_INVOKABLE void stopTimers();
     // A local training game against nobody.
     Q_INVOKABLE void startTraining();
-    // Takes the in-game notice off the screen.
+    // Takes the in-game notice off the screen; its own close is cancelled.
     void emptyPopUpsSmall();
+    // The notice in the area, or null.
+    GiftNoticeSmall* giftNotice() const;
 
     // The controls.
     Q_INVOKABLE void clickLeave();
@@ -98,6 +102,11 @@ private:
     void onStartGame(const SocketEvent& event);
     void stopTimersOfGame(const QJsonValue& gameId);
     void onNotification(const SocketEvent& event);
+    void registerGiftListeners();
+    template <class Notice>
+    void raiseGiftNotice(const SocketEvent& event, GiftPush (*read)(const QJsonArray&, QObject*));
+    template <class Notice>
+    Notice* newNotice() const;
     void onStateChanged();
     void onVisibleChanged();
     void setTime(double ms);

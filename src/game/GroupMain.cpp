@@ -15,9 +15,11 @@
 #include "global/SGlobal.h"
 #include "global/SSocials.h"
 #include "locals/SLocals.h"
+#include "components/shop/SGifts.h"
 #include "components/shop/SProducts.h"
 #include "game/SGame.h"
 #include "lobby/GroupLobby.h"
+#include "lobby/SDuels.h"
 #include "lobby/SHalls.h"
 #include "lobby/SLobby.h"
 #include "lobby/STables.h"
@@ -77,9 +79,11 @@ void GroupMain::callUpServices()
     STables::getInstance();
     SUser::getInstance();
     SProducts::getInstance();
+    SGifts::getInstance();
     SGame::getInstance();
     STournament::getInstance();
     SBanners::getInstance();
+    SDuels::getInstance();
     SFriends::getInstance();
     SPromos::getInstance();
     SLogs::getInstance();

@@ -7,8 +7,12 @@
 #include "components/Filters.h"
 #include "components/lobby/GroupLobbyBg.h"
 #include "components/lobby/GroupLobbyMenu.h"
+#include "components/lobby/duels/GroupDuelRefuse.h"
+#include "components/lobby/duels/GroupDuelRequest.h"
 #include "components/lobby/rooms/GroupRooms.h"
 #include "components/popups/GroupPopUp.h"
+#include "components/shop/GroupGiftPurchased.h"
+#include "components/shop/GroupGiftReceived.h"
 #include "components/shop/GroupShop.h"
 #include "components/shop/SProducts.h"
 #include "components/userinfo/GroupUserInfo.h"
@@ -47,10 +51,14 @@ void GroupLobby::InitCC()
 {
     CC::GroupRooms.setClass<GroupRooms>();
     CC::GroupShop.setClass<GroupShop>();
+    CC::GroupGiftReceived.setClass<GroupGiftReceived>();
+    CC::GroupGiftPurchased.setClass<GroupGiftPurchased>();
     CC::GroupPopUpSmall.setClass<GroupPopUpSmall>();
     CC::GroupPopUp.setClass<GroupPopUp>();
     CC::GroupUserInfo.setClass<GroupUserInfo>();
     CC::GroupGameResult.setClass<GroupGameResult>();
+    CC::GroupDuelRequest.setClass<GroupDuelRequest>();
+    CC::GroupDuelRefuse.setClass<GroupDuelRefuse>();
     CC::GInviteFriends.setClass<GInviteFriends>();
     CC::GPopUpLoginToFB.setClass<GPopUpLoginToFB>();
     putPicture(CC::MCIconVIP, QStringLiteral("MCIconVIP"));

@@ -7,9 +7,9 @@
 #include <QJsonArray>
 
 namespace {
-bool send(const QString& method, const QJsonArray& params = {})
+bool send(const QString& method, const QJsonArray& params = {}, const QVariant& customParams = {})
 {
-    return SSocketHTTP::getInstance()->call(method, params);
+    return SSocketHTTP::getInstance()->call(method, params, false, customParams);
 }
 }
 
@@ -64,6 +64,26 @@ bool leaveTable()
     return send(ServerMethods::leaveTable);
 }
 
+bool requestGame(double uid, int bet, const QJsonObject& opponent)
+{
+    return send(ServerMethods::requestGame, {uid, bet}, opponent);
+}
+
+bool acceptGameRequest(double challengerUid, const QJsonObject& challenger)
+{
+    return send(ServerMethods::acceptGameRequest, {challengerUid}, challenger);
+}
+
+bool refuseGameRequest(double challengerUid)
+{
+    return send(ServerMethods::refuseGameRequest, {challengerUid});
+}
+
+bool cancelGameRequest()
+{
+    return send(ServerMethods::cancelGameRequest);
+}
+
 bool deployShips(const QList<ShipTriple>& fleet)
 {
     QJsonArray params;
@@ -90,5 +110,20 @@ bool leaveTournament()
 bool buy(int productId)
 {
     return send(ServerMethods::buy, {productId});
+}
+
+bool androidBuy(const QString& data, const QString& signature)
+{
+    return send(ServerMethods::androidBuy, {data, signature});
+}
+
+bool makeGift(int productId, double recipientUid)
+{
+    return send(ServerMethods::makeGift, {productId, recipientUid});
+}
+
+bool makeFreeGift(int productId, double recipientUid)
+{
+    return send(ServerMethods::makeFreeGift, {productId, recipientUid});
 }
 }

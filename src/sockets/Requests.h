@@ -2,6 +2,7 @@
 
 #include "ShipTriple.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,13 @@ bool createTable();
 bool joinTable(double ownerUid);
 bool leaveTable();
 
+// Duels between two chosen players. The other player ({id, name, avatarUrl}) travels as the
+// call's client-side data, for the handlers of the answer.
+bool requestGame(double uid, int bet, const QJsonObject& opponent);
+bool acceptGameRequest(double challengerUid, const QJsonObject& challenger);
+bool refuseGameRequest(double challengerUid);
+bool cancelGameRequest();
+
 // The battle
 bool deployShips(const QList<ShipTriple>& fleet);
 bool fire(int cell);
@@ -37,4 +45,7 @@ bool leaveTournament();
 
 // Shop
 bool buy(int productId);
+bool androidBuy(const QString& data, const QString& signature);
+bool makeGift(int productId, double recipientUid);
+bool makeFreeGift(int productId, double recipientUid);
 }

@@ -40,7 +40,12 @@ inline const QString leaveTable = QStringLiteral("leaveTable");
 
 // Duels between two chosen players
 inline const QString requestGame = QStringLiteral("requestGame");
+inline const QString gameRequested = QStringLiteral("gameRequested");
 inline const QString acceptGameRequest = QStringLiteral("acceptGameRequest");
+inline const QString refuseGameRequest = QStringLiteral("refuseGameRequest");
+inline const QString cancelGameRequest = QStringLiteral("cancelGameRequest");
+inline const QString gameRequestRefused = QStringLiteral("gameRequestRefused");
+inline const QString gameRequestCanceled = QStringLiteral("gameRequestCanceled");
 
 // The battle
 inline const QString startGame = QStringLiteral("startGame");
@@ -72,6 +77,11 @@ inline const QString setProducts = QStringLiteral("setProducts");
 inline const QString buy = QStringLiteral("buy");
 inline const QString chipsPurchased = QStringLiteral("chipsPurchased");
 inline const QString vipPurchased = QStringLiteral("vipPurchased");
+inline const QString androidBuy = QStringLiteral("androidBuy");
+inline const QString makeGift = QStringLiteral("makeGift");
+inline const QString makeFreeGift = QStringLiteral("makeFreeGift");
+inline const QString giftReceived = QStringLiteral("giftReceived");
+inline const QString giftPresented = QStringLiteral("giftPresented");
 
 // Banners and pop-ups sent by the server
 inline const QString setPopups = QStringLiteral("setPopups");

@@ -6,6 +6,7 @@
 #include "game/SGame.h"
 #include "global/SGlobal.h"
 #include "lobby/GroupLobby.h"
+#include "lobby/SDuels.h"
 #include "lobby/SHalls.h"
 #include "lobby/SLobby.h"
 #include "lobby/STables.h"
@@ -76,6 +77,7 @@ void LobbyWire::start(const QJsonObject& authResult)
     SUser::getInstance();
     SGame::getInstance();
     STournament::getInstance();
+    SDuels::getInstance();
     SSocketHTTP::getInstance()->connectAndAuth(QString(), QStringLiteral("127.0.0.1"), server.tcpPort());
     QJsonObject result = authResult;
     result.insert(QStringLiteral("userId"), PLAYER_UID);

@@ -7,6 +7,7 @@ Text {
     signal clicked()
 
     color: area.containsMouse ? Filters.mainMenuLabelOver : Filters.mainMenuLabelUp
+    opacity: enabled ? 1 : 0.5
     font.pixelSize: 18
     font.bold: true
     textFormat: Text.PlainText

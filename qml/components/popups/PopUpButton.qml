@@ -10,6 +10,7 @@ Item {
 
     implicitWidth: Math.max(140, caption.implicitWidth + 48)
     implicitHeight: 52
+    opacity: enabled ? 1 : 0.55
 
     Rectangle {
         x: 0

@@ -1,43 +1,60 @@
 import QtQuick
 import Tidewarden
 
-// The shop until its tabs arrive: the title and the name of the tab it was opened on.
+// The shop: the title, the tab bar, the tab chosen (chips, VIP or gifts) and the close button.
+// Escape closes.
 PopUpView {
     id: root
 
-    implicitWidth: 460
-    implicitHeight: 300
+    implicitWidth: 710
+    implicitHeight: 500
 
-    Keys.onEscapePressed: controller.close()
+    Keys.onEscapePressed: controller.keyEscape()
 
     PopUpBackdrop {
         anchors.fill: parent
         title: SLocals.texts.popUpShopTitle
     }
     PopUpCloseButton {
+        id: buttonClose
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.close()
+        onClicked: root.controller.clickClose()
     }
-    Rectangle {
-        x: 40
-        y: 96
-        width: parent.width - 80
-        height: 150
-        radius: 18
-        color: "#1976B0"
-        border.color: "#B3E5FC"
-        border.width: 2
-        Text {
-            anchors.centerIn: parent
-            text: root.controller ? root.controller.tabName : ""
-            textFormat: Text.PlainText
-            color: "#FFE89A"
-            style: Text.Outline
-            styleColor: "#0B2A40"
-            font.pixelSize: 40
-            font.bold: true
+    Row {
+        id: tabBar
+        objectName: "tabBar"
+        x: 26
+        y: 60
+        spacing: 4
+        Repeater {
+            model: [SLocals.texts.popUpShopTabChips, SLocals.texts.popUpShopTabVIP, SLocals.texts.popUpShopTabGifts]
+            ShopTab {
+                label: modelData
+                selected: root.controller !== null && root.controller.selectedIndexTab === index
+                onClicked: root.controller.selectTab(index)
+            }
         }
     }
+    Rectangle {
+        id: viewStack
+        x: 18
+        y: 100
+        width: parent.width - 36
+        height: parent.height - 118
+        radius: 16
+        color: "#601976B0"
+        border.color: "#123A56"
+        border.width: 3
+
+        Loader {
+            anchors.fill: parent
+            anchors.margins: 6
+            sourceComponent: [chips, vip, gifts][root.controller ? root.controller.selectedIndexTab : 0]
+        }
+    }
+    Component { id: chips; GroupShopChips {} }
+    Component { id: vip; GroupShopVIP {} }
+    Component { id: gifts; GroupShopGifts { controller: root.controller ? root.controller.groupShopGifts : null } }
 }

@@ -1,13 +1,14 @@
 import QtQuick
 import Tidewarden
 
-// The player profile pop-up: the player's picture and name. Escape closes it.
+// The player profile pop-up: the player's picture and name, and the Duel button for another
+// player. Escape closes it.
 PopUpView {
     id: root
     readonly property UserInfoGorm userInfo: controller ? controller.userInfo : null
 
     implicitWidth: 360
-    implicitHeight: 300
+    implicitHeight: root.controller && root.controller.canDuel ? 370 : 300
 
     Keys.onEscapePressed: controller.clickClose()
 
@@ -53,5 +54,13 @@ PopUpView {
             className: "MCVIP"
             visible: root.userInfo ? root.userInfo.vip : false
         }
+    }
+    PopUpButton {
+        objectName: "buttonDuel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height - 26
+        visible: root.controller ? root.controller.canDuel : false
+        label: SLocals.texts.popUpUserInfoButtonDuel
+        onClicked: root.controller.clickDuel()
     }
 }

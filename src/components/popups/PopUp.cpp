@@ -99,3 +99,9 @@ bool PopUp::isDropped() const
 {
     return _dropped;
 }
+
+void PopUp::adoptRecord(QObject* record)
+{
+    if (record && (!record->parent() || qobject_cast<PopUp*>(record->parent())))
+        record->setParent(this);
+}

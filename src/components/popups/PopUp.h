@@ -68,6 +68,9 @@ signals:
     void onScreenChanged();
 
 protected:
+    // A record that belongs to nobody, or to a pop-up (which is leaving when it hands the record
+    // on), passes to this one, so that it lives as long as this pop-up shows it.
+    void adoptRecord(QObject* record);
     virtual void shown() {}
     virtual void hidden() {}
     // Whether a dropped pop-up must live on until it closes itself.

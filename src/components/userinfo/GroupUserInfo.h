@@ -6,13 +6,15 @@
 
 class UserInfoGorm;
 
-// The player profile pop-up, for now showing the player's name and picture.
+// The player profile pop-up, for now showing the player's name and picture, and for another
+// player the Duel button that challenges them.
 class GroupUserInfo : public PopUp
 {
     Q_OBJECT
     QML_ANONYMOUS
     Q_CLASSINFO("view", "components/userinfo/GroupUserInfo.qml")
     Q_PROPERTY(UserInfoGorm* userInfo READ userInfo WRITE setUserInfo NOTIFY userInfoChanged)
+    Q_PROPERTY(bool canDuel READ canDuel NOTIFY userInfoChanged)
 public:
     static constexpr double DESIGN_WIDTH = 360;
     static constexpr double DESIGN_HEIGHT = 300;
@@ -21,9 +23,13 @@ public:
 
     UserInfoGorm* userInfo() const { return _userInfo; }
     void setUserInfo(UserInfoGorm* userInfo);
+    // Whether the player shown is someone else.
+    bool canDuel() const;
 
     // The close button or Escape.
     Q_INVOKABLE void clickClose();
+    // Closes the profile and opens the duel invitation for the player shown.
+    Q_INVOKABLE void clickDuel();
 
 signals:
     void userInfoChanged();

@@ -1,0 +1,19 @@
+import QtQuick
+import Tidewarden
+
+// The face of a player's cell in a strip (Up).
+MovieClip {
+    implicitWidth: 78
+    implicitHeight: 96
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.lighter("#2F8FCB", 1.25) }
+            GradientStop { position: 1; color: "#2F8FCB" }
+        }
+        border.color: "#123A56"
+        border.width: 3
+    }
+}

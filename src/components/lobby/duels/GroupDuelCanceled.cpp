@@ -1,0 +1,5 @@
+#include "components/lobby/duels/GroupDuelCanceled.h"
+
+GroupDuelCanceled::GroupDuelCanceled() : DuelNotice("popUpDuelCanceledText")
+{
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "components/lobby/duels/DuelNotice.h"
+
+// Tells the challenged player that the challenger withdrew the challenge.
+class GroupDuelCanceled : public DuelNotice
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_CLASSINFO("view", "components/lobby/duels/GroupDuelCanceled.qml")
+public:
+    GroupDuelCanceled();
+};

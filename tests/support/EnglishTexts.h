@@ -1,0 +1,7 @@
+#pragma once
+
+class FakeServer;
+
+// Loads the content's dictionary from the server and chooses English, so that server texts are
+// read for "en_US". Returns whether the texts were applied.
+bool chooseEnglish(FakeServer& server);

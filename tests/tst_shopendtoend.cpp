@@ -1,0 +1,209 @@
+// The shop against the real local server, each scenario in a process of its own (the client is
+// made of singletons): the second client of a gift is this executable again, run with the name
+// of its part.
+// ctest-separate: chipsBoughtThroughTheStore receiptMadeOffLineIsSentAfterTheNextSignIn giftReachesAnotherClient
+
+#include "LocalServerProcess.h"
+#include "PlayingClient.h"
+#include "StoreFlow.h"
+#include "TcpRelay.h"
+#include "components/popups/GroupPopUp.h"
+#include "components/popups/SPopUps.h"
+#include "components/shop/GroupGiftPurchased.h"
+#include "components/shop/GroupGiftReceived.h"
+#include "components/shop/GroupShop.h"
+#include "components/shop/GroupShopGifts.h"
+#include "components/shop/SProducts.h"
+#include "connections/servers/Product.h"
+#include "global/ObjectListModel.h"
+#include "lobby/SLobby.h"
+#include "platform/LocalStoreBilling.h"
+#include "sockets/SSocketHTTP.h"
+#include "tidewarden.h"
+#include "userinfo/UserInfoGorm.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+
+namespace {
+const QStringList NO_BOT{"--bot-delay-ms", "600000", "--ping-ms", "500"};
+// The server's 10 000-chip pack for real money, and its shell, a gift for chips.
+constexpr int CHIPS_PACK = 1;
+constexpr int CHIPS_PACK_COUNT = 10000;
+constexpr int SHELL = 21;
+
+const QByteArray UID_LINE = "e2e uid:";
+const QByteArray GIFT_LINE = "e2e gift from:";
+const char* const TCP_PORT_VARIABLE = "TW_E2E_TCP_PORT";
+const char* const HTTP_PORT_VARIABLE = "TW_E2E_HTTP_PORT";
+const char* const GIVER_VARIABLE = "TW_E2E_GIVER";
+
+// The text after the name on the first complete line that begins with it.
+QByteArray lineAfter(const QByteArray& output, const QByteArray& name)
+{
+    for (const QByteArray& line : output.left(output.lastIndexOf('\n') + 1).split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed();
+    }
+    return {};
+}
+
+void tell(const QByteArray& line)
+{
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+
+template <class T>
+T* queued()
+{
+    for (QObject* popUp : SPopUps::getInstance()->queued()) {
+        if (auto* typed = qobject_cast<T*>(popUp))
+            return typed;
+    }
+    return nullptr;
+}
+
+LocalStoreBilling* store()
+{
+    return qobject_cast<LocalStoreBilling*>(tidewarden::getInstance()->storeFlow()->billing());
+}
+}
+
+class TestShopEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServerProcess _server;
+    PlayingClient _client;
+
+    void signIn(quint16 tcpPort)
+    {
+        _client.start(PlayingClient::settingsFor(_server.httpPort(), tcpPort));
+        QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
+        // The lobby can be signed in before its views are built.
+        QVERIFY(_client.waitFor([] { return tidewarden::getInstance()->screensReady(); }));
+        QVERIFY(_client.waitFor([] { return SProducts::getInstance()->getProductById(CHIPS_PACK) != nullptr; }));
+        QVERIFY(_client.waitFor([] { return tidewarden::getInstance()->storeFlow()->shopEnabled(); }));
+    }
+
+    // The pack bought through the store: the server checks the receipt and credits the chips,
+    // and confirms the purchase with its dialog.
+    void buyChipsAndSeeThemCredited(const std::function<void()>& meanwhile)
+    {
+        const double before = _client.money();
+        SProducts::getInstance()->showShop(SProducts::TAB_CHIPS);
+        QVERIFY(_client.waitFor([] { return queued<GroupShop>() == SPopUps::getInstance()->selectedItem(); }));
+        SProducts::getInstance()->buy(SProducts::getInstance()->getProductById(CHIPS_PACK));
+        QVERIFY(!queued<GroupShop>());
+        meanwhile();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(_client.waitFor([&] { return _client.money() == before + CHIPS_PACK_COUNT; }));
+        QVERIFY(_client.waitFor([] { return queued<GroupPopUp>() != nullptr; }));
+        QVERIFY(queued<GroupPopUp>()->text().contains(QStringLiteral("10 000 chips")));
+        QVERIFY(store()->ownedItemIds().isEmpty());
+    }
+
+private slots:
+    void chipsBoughtThroughTheStore()
+    {
+        QVERIFY2(_server.start(NO_BOT), qPrintable(_server.error()));
+        signIn(_server.tcpPort());
+        if (QTest::currentTestFailed())
+            return;
+        buyChipsAndSeeThemCredited([] {});
+    }
+
+    // The connection is cut after the purchase and before the store reports the consumption:
+    // the receipt waits in the local store until the player is signed in again.
+    void receiptMadeOffLineIsSentAfterTheNextSignIn()
+    {
+        QVERIFY2(_server.start(NO_BOT), qPrintable(_server.error()));
+        TcpRelay relay(_server.tcpPort());
+        signIn(relay.port());
+        if (QTest::currentTestFailed())
+            return;
+        store()->setReportDelayMs(500);
+        StoreFlow* flow = tidewarden::getInstance()->storeFlow();
+        buyChipsAndSeeThemCredited([&] {
+            relay.cut();
+            QVERIFY2(_client.waitForOverlay(), qPrintable(_client.failure()));
+            QVERIFY(_client.waitFor([flow] { return flow->keptReceipts().size() == 1; }));
+            QVERIFY2(_client.tapOverlay(), qPrintable(_client.failure()));
+            QVERIFY(SSocketHTTP::getInstance()->connectedAndAuth());
+        });
+        QVERIFY(flow->keptReceipts().isEmpty());
+        QCOMPARE(relay.connectionCount(), 2);
+    }
+
+    // A gift for chips from this player to a second client in a process of its own: the
+    // second is told by its pop-up who sent what, this one that it was handed over.
+    void giftReachesAnotherClient()
+    {
+        QVERIFY2(_server.start(NO_BOT), qPrintable(_server.error()));
+        signIn(_server.tcpPort());
+        if (QTest::currentTestFailed())
+            return;
+        QTemporaryDir secondSettings;
+        QVERIFY(secondSettings.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(TCP_PORT_VARIABLE, QString::number(_server.tcpPort()));
+        environment.insert(HTTP_PORT_VARIABLE, QString::number(_server.httpPort()));
+        environment.insert(GIVER_VARIABLE, QString::number(_client.uid(), 'f', 0));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), secondSettings.path());
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray output;
+        connect(&second, &QProcess::readyRead, this, [&] { output += second.readAll(); });
+        second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("secondClientReceivesTheGift")});
+        const auto secondFinished = [&] { return second.state() == QProcess::NotRunning; };
+        QVERIFY2(_client.waitFor([&] { return !lineAfter(output, UID_LINE).isEmpty() || secondFinished(); }),
+                 output.constData());
+        const double recipientUid = lineAfter(output, UID_LINE).toDouble();
+        QVERIFY2(recipientUid > 0, output.constData());
+
+        const double before = _client.money();
+        SLobby::getInstance()->userInfo()->setFreeGifts(0);
+        auto* recipient = new UserInfoGorm(recipientUid, QString(), QString(), QString(), this);
+        SProducts::getInstance()->showShop(SProducts::TAB_GIFTS, recipient);
+        QVERIFY(_client.waitFor([] { return queued<GroupShop>() == SPopUps::getInstance()->selectedItem(); }));
+        GroupShopGifts* gifts = queued<GroupShop>()->groupShopGifts();
+        gifts->selectGift(SProducts::getInstance()->getProductById(SHELL));
+        QVERIFY(gifts->canSend());
+        gifts->clickGift();
+        QVERIFY(_client.waitFor([] { return queued<GroupGiftPurchased>() != nullptr; }));
+        QVERIFY(!queued<GroupShop>());
+        GroupGiftPurchased* sent = queued<GroupGiftPurchased>();
+        QCOMPARE(sent->userInfo()->uid(), recipientUid);
+        QCOMPARE(sent->productDescription(), QStringLiteral("Shell"));
+        QVERIFY(_client.waitFor([&] { return _client.money() == before - SProducts::getInstance()->getProductById(SHELL)->price(); }));
+
+        QVERIFY2(_client.waitFor(secondFinished), output.constData());
+        QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0, output.constData());
+        QCOMPARE(lineAfter(output, GIFT_LINE), QByteArray::number(_client.uid(), 'f', 0) + " Shell");
+    }
+
+    // The recipient of giftReachesAnotherClient, which runs it.
+    void secondClientReceivesTheGift()
+    {
+        if (!qEnvironmentVariableIsSet(GIVER_VARIABLE))
+            QSKIP("the second client of giftReachesAnotherClient, which runs it");
+        _client.start(PlayingClient::settingsFor(quint16(qEnvironmentVariableIntValue(HTTP_PORT_VARIABLE)),
+                                                 quint16(qEnvironmentVariableIntValue(TCP_PORT_VARIABLE))));
+        QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
+        tell(UID_LINE + ' ' + QByteArray::number(_client.uid(), 'f', 0));
+        QVERIFY(_client.waitFor([] { return queued<GroupGiftReceived>() != nullptr; }));
+        GroupGiftReceived* gift = queued<GroupGiftReceived>();
+        QCOMPARE(gift->userInfo()->uid(), qEnvironmentVariable(GIVER_VARIABLE).toDouble());
+        tell(GIFT_LINE + ' ' + QByteArray::number(gift->userInfo()->uid(), 'f', 0) + ' '
+             + gift->productDescription().toUtf8());
+    }
+};
+
+QTEST_MAIN(TestShopEndToEnd)
+#include "tst_shopendtoend.moc"

@@ -1,0 +1,192 @@
+#include "FakeServer.h"
+#include "Screenshots.h"
+
+#include "CustomPreloader.h"
+#include "components/CC.h"
+#include "components/popups/PopUpLayer.h"
+#include "components/popups/SPopUps.h"
+#include "components/shop/GroupGiftPurchased.h"
+#include "components/shop/GroupGiftReceived.h"
+#include "components/shop/GroupShop.h"
+#include "components/shop/SProducts.h"
+#include "game/GiftNoticeSmall.h"
+#include "game/GroupGame.h"
+#include "game/GroupMain.h"
+#include "global/LocalStore.h"
+#include "global/SGlobal.h"
+#include "lobby/SLobby.h"
+#include "platform/AnimationDriver.h"
+#include "platform/Clock.h"
+#include "sockets/SSocketHTTP.h"
+#include "TidewardenProfile.h"
+#include "tidewarden.h"
+#include "userinfo/UserInfoGorm.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+QString texts(const QString& en)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{"en_US", en}}).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject entry(int id, int type, int currency, double price, int count, const QString& text, const QString& icon = {})
+{
+    return {{"id", id}, {"type", type}, {"currency", currency}, {"price", price}, {"count", count},
+            {"description", texts(text)}, {"iconURI", icon}};
+}
+}
+
+// The shop's three tabs, the two gift pop-ups and an in-game gift notice in the client's real
+// window, against a peer that serves the real dictionary and gift pictures. With TW_SCREENSHOTS
+// set to a folder, each is saved there as a picture (run under Xvfb with QT_QPA_PLATFORM=xcb).
+class TestShopScreens : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeServer _server;
+    int _nextId = 500;
+
+    tidewarden* application() { return tidewarden::getInstance(); }
+    SPopUps* popUps() { return SPopUps::getInstance(); }
+    QQuickItem* viewOf(QObject* popUp) { return PopUpLayer::current()->viewOf(qobject_cast<PopUp*>(popUp)); }
+    void save(const QString& name) { QVERIFY(saveScreenshot(application()->window(), name)); }
+
+    QString gift(const QString& name) const
+    {
+        const QString picture = _server.httpBase() + "/tidewarden/images/gifts/" + name;
+        return picture + ".png?" + picture + "_200.png";
+    }
+
+    // Lets the pictures fetched by address arrive and the blinks and tweens settle.
+    void settle()
+    {
+        for (int step = 0; step < 30; ++step) {
+            Clock::get()->advance(100);
+            QTest::qWait(20);
+        }
+    }
+
+    QObject* showShop(int tab, UserInfoGorm* user = nullptr)
+    {
+        SProducts::getInstance()->showShop(tab, user);
+        Clock::get()->advance(0);
+        QObject* shop = popUps()->selectedItem();
+        if (!CC::GroupShop.isInstance(shop) || !viewOf(shop))
+            return nullptr;
+        settle();
+        return shop;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The labels' filters are shader effects, which only a real window draws.
+        if (!qEnvironmentVariableIsSet("TW_SCREENSHOTS"))
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        LocalStore::getInstance()->clearForTests();
+        AnimationDriver::useManual();
+        QVERIFY(_server.serveContentLocales());
+        for (const QString& name : {"shell", "anchor", "compass", "chest"}) {
+            QVERIFY(_server.serveContentFile("/tidewarden/images/gifts/" + name + ".png"));
+            QVERIFY(_server.serveContentFile("/tidewarden/images/gifts/" + name + "_200.png"));
+        }
+        ProfileSettings settings = ProfileSettings::defaults();
+        settings.staticURL = _server.httpBase();
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.port = _server.tcpPort();
+        settings.pushMode = QStringLiteral("none");
+        settings.windowWidth = 960;
+        settings.windowHeight = 640;
+        TidewardenProfile::getInstance()->configure(settings);
+        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
+        application()->start();
+        QVERIFY(application()->window());
+        QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
+        Clock::get()->advance(CustomPreloader::TWEEN_MS);
+        QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
+        _server.answer(_server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
+                       QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
+        QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+        _server.push(QStringLiteral("setProducts"), QJsonArray{
+            entry(1, 1, 2, 1990, 10000, "10 000 chips"), entry(2, 1, 2, 3990, 25000, "25 000 chips"),
+            entry(3, 1, 2, 7990, 55000, "55 000 chips"), entry(4, 1, 2, 19990, 150000, "150 000 chips"),
+            entry(5, 1, 2, 49990, 400000, "400 000 chips"), entry(6, 1, 2, 99990, 900000, "900 000 chips"),
+            entry(11, 2, 1, 5000, 1, "VIP for 1 day"), entry(12, 2, 2, 2990, 7, "VIP for 7 days"),
+            entry(13, 2, 2, 6990, 30, "VIP for 30 days"),
+            entry(21, 3, 1, 100, 1, "Shell", gift("shell")), entry(22, 3, 1, 300, 1, "Anchor", gift("anchor")),
+            entry(23, 3, 1, 500, 1, "Compass", gift("compass")), entry(24, 3, 1, 1000, 1, "Treasure chest", gift("chest"))});
+        QVERIFY(QTest::qWaitFor([] { return SProducts::getInstance()->acGift()->count() == 4; }, 3000));
+        SLobby::getInstance()->userInfo()->setFreeGifts(1);
+    }
+
+    void init()
+    {
+        popUps()->removeAll();
+        Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
+    }
+
+    void theChipsTab()
+    {
+        QObject* shop = showShop(SProducts::TAB_CHIPS);
+        QVERIFY(shop);
+        save(QStringLiteral("shop-chips"));
+    }
+
+    void theVipTab()
+    {
+        QVERIFY(showShop(SProducts::TAB_VIP));
+        save(QStringLiteral("shop-vip"));
+    }
+
+    void theGiftsTab()
+    {
+        auto* friendOfTheSea = new UserInfoGorm(4242, QStringLiteral("Marina"), QString(), QString(), this);
+        friendOfTheSea->setOnline(true);
+        QVERIFY(showShop(SProducts::TAB_GIFTS, friendOfTheSea));
+        save(QStringLiteral("shop-gifts"));
+    }
+
+    void theGiftPopUps_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("received") << "giftReceived" << "gift-received";
+        QTest::newRow("sent") << "giftPresented" << "gift-sent";
+    }
+
+    void theGiftPopUps()
+    {
+        QFETCH(QString, method);
+        const int id = ++_nextId;
+        const QString description = texts("Treasure chest");
+        _server.push(method, method == "giftReceived"
+                                 ? QJsonArray{id, 24, 555, "Captain Ann", QString(), 1234567, 1000, description, gift("chest")}
+                                 : QJsonArray{id, 24, 1234567, 1000, 1, description, gift("chest"), 777, "Bosun Bob", QString()});
+        QVERIFY(QTest::qWaitFor([&] { return qobject_cast<GiftPopUp*>(popUps()->queued().value(0)) != nullptr; }, 3000));
+        Clock::get()->advance(0);
+        QVERIFY(viewOf(popUps()->selectedItem()));
+        settle();
+        QFETCH(QString, name);
+        save(name);
+    }
+
+    void anInGameNotice()
+    {
+        SGlobal::getInstance()->setState(SGlobal::GAME);
+        _server.push(QStringLiteral("giftReceived"),
+                     QJsonArray{++_nextId, 23, 555, "Captain Ann", QString(), 1234567, 500, texts("Compass"), gift("compass")});
+        GroupGame* screen = application()->groupMain()->groupGame();
+        QVERIFY(QTest::qWaitFor([screen] { return screen->giftNotice() != nullptr; }, 3000));
+        settle();
+        save(QStringLiteral("gift-notice"));
+        SGlobal::getInstance()->setState(SGlobal::LOBBY);
+    }
+};
+
+QTEST_MAIN(TestShopScreens)
+#include "tst_shopscreens.moc"
