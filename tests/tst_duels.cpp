@@ -129,7 +129,7 @@ private:
             SSocketHTTP::getInstance()->call(QStringLiteral("createTable"));
             _wire.answer(QStringLiteral("createTable"), LobbyWire::PLAYER_UID);
         }
-        STables::getInstance()->setState(state);
+        STables::getInstance()->setState(STables::State(state));
     }
 
     void showTournamentWindow()
@@ -229,7 +229,7 @@ private slots:
             showDialog();
         else if (queue == "tournament")
             showTournamentWindow();
-        SGlobal::getInstance()->setState(state);
+        SGlobal::getInstance()->setState(SGlobal::State(state));
         const int mark = _wire.mark();
         _wire.push(QStringLiteral("gameRequested"), challengeFromAnna(2000));
         Clock::get()->advance(0);
