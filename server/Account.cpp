@@ -22,6 +22,12 @@ Account Account::bot(qint64 userId, const QString& name, qint64 money)
     return account;
 }
 
+void Account::setSocial(const QString& socialId, const QString& name)
+{
+    _socialId = socialId;
+    _name = name;
+}
+
 qint64 Account::money(int purseId) const
 {
     return purseId == MAIN_PURSE ? _money : _purses.value(purseId).money;
@@ -69,5 +75,6 @@ QJsonObject Account::purse(int purseId) const
 
 QJsonObject Account::record() const
 {
-    return {{"id", _userId}, {"name", _name}, {"avatarUrl", QString()}, {"socialId", QString()}, {"vip", vip()}};
+    const QString socialId = _socialId.isEmpty() ? QString() : SOCIAL_PREFIX + _socialId;
+    return {{"id", _userId}, {"name", _name}, {"avatarUrl", QString()}, {"socialId", socialId}, {"vip", vip()}};
 }

@@ -9,12 +9,18 @@
 class Account
 {
 public:
+    static constexpr auto SOCIAL_PREFIX = "FB";
+
     Account(qint64 userId, const QString& token, const QString& deviceId, qint64 money);
     static Account bot(qint64 userId, const QString& name, qint64 money);
 
     qint64 userId() const { return _userId; }
     QString token() const { return _token; }
     QString deviceId() const { return _deviceId; }
+    // The player's id on the social network, without the network's prefix; empty for others.
+    QString socialId() const { return _socialId; }
+    void setSocial(const QString& socialId, const QString& name);
+    QString name() const { return _name; }
     bool isBot() const { return _bot; }
     // The purse of the player's own chips has the id 0; a tournament's purse has its id.
     static constexpr int MAIN_PURSE = 0;
@@ -48,6 +54,7 @@ private:
     const qint64 _userId;
     const QString _token;
     const QString _deviceId; // empty for a guest
+    QString _socialId;
     QString _name;
     bool _bot = false;
     struct Purse

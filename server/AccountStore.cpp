@@ -29,6 +29,19 @@ Account& AccountStore::forDevice(const QString& deviceId)
     return account;
 }
 
+Account& AccountStore::forSocial(const QString& socialId, const QString& name, qint64 money)
+{
+    if (socialId.isEmpty())
+        throw std::logic_error("AccountStore.forSocial, empty social id");
+    if (Account* known = _bySocialId.value(socialId))
+        return *known;
+    Account& account = keep(std::make_unique<Account>(freshUserId(), freshToken(), QString(), money));
+    _byToken.insert(account.token(), &account);
+    account.setSocial(socialId, name);
+    _bySocialId.insert(socialId, &account);
+    return account;
+}
+
 Account* AccountStore::byToken(const QString& token) const
 {
     return token.isEmpty() ? nullptr : _byToken.value(token);

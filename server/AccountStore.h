@@ -19,6 +19,7 @@ public:
     static constexpr int TOKEN_LENGTH = 32;
 
     explicit AccountStore(qint64 startMoney);
+    qint64 startMoney() const { return _startMoney; }
 
     Account& createGuest();
     Account& createBot(const QString& name, qint64 money);
@@ -26,6 +27,9 @@ public:
     Account& forDevice(const QString& deviceId);
     Account* byToken(const QString& token) const;
     Account* byUserId(qint64 userId) const;
+    // The player of this social id, created with the name and balance at its first appearance.
+    Account& forSocial(const QString& socialId, const QString& name, qint64 money);
+    Account* bySocialId(const QString& socialId) const { return _bySocialId.value(socialId); }
 
 private:
     Account& create(const QString& deviceId);
@@ -37,4 +41,5 @@ private:
     std::map<qint64, std::unique_ptr<Account>> _byUserId;
     QHash<QString, Account*> _byToken;
     QHash<QString, Account*> _byDevice;
+    QHash<QString, Account*> _bySocialId;
 };

@@ -8,6 +8,7 @@
 #include "MissedResults.h"
 #include "Session.h"
 #include "SessionRegistry.h"
+#include "SocialDirectory.h"
 #include "TournamentService.h"
 
 #include <QDebug>
@@ -17,14 +18,16 @@ namespace {
 // The device param closes the full list: the fifth of a device login, the seventh of a social
 // login on a device.
 constexpr qsizetype DEVICE_LOGIN_PARAMS = 5;
+constexpr qsizetype SOCIAL_LOGIN_PARAMS = 6;
 constexpr qsizetype SOCIAL_DEVICE_LOGIN_PARAMS = 7;
 
 }
 
-AuthService::AuthService(AccountStore& accounts, SessionRegistry& sessions, LobbyService& lobby,
-                         TournamentService& tournaments, MissedResults& missed, Dispatcher& dispatcher,
-                         const QString& notice)
+AuthService::AuthService(AccountStore& accounts, const SocialDirectory& social, SessionRegistry& sessions,
+                         LobbyService& lobby, TournamentService& tournaments, MissedResults& missed,
+                         Dispatcher& dispatcher, const QString& notice)
     : _accounts(accounts)
+    , _social(social)
     , _sessions(sessions)
     , _lobby(lobby)
     , _tournaments(tournaments)
@@ -58,6 +61,15 @@ Account* AuthService::accountOf(Connection& from, const QJsonValue& id, const QJ
         refuse(from, id, WRONG_PROTOCOL, "Wrong protocol");
         return nullptr;
     }
+    const QString socialParam = params.size() >= SOCIAL_LOGIN_PARAMS ? params.at(4).toString() : QString();
+    if (_social.knowsTheNetwork() && socialParam.startsWith(SocialDirectory::NETWORK)) {
+        const QString socialId = socialParam.mid(QString(SocialDirectory::NETWORK).size());
+        if (!_social.admits(socialId, params.at(5).toString())) {
+            refuse(from, id, WRONG_SOCIAL_KEY, "Wrong social key");
+            return nullptr;
+        }
+        return &_accounts.forSocial(socialId, _social.nameOf(socialId), _accounts.startMoney());
+    }
     const QString deviceId = deviceIdOf(params);
     return deviceId.isEmpty() ? &_accounts.createGuest() : &_accounts.forDevice(deviceId);
 }
@@ -80,7 +92,7 @@ void AuthService::signIn(Connection& from, const QJsonValue& id, Account& accoun
     _lobby.describePlace(session, result);
     from.reply(Messages::result(id, result));
     qInfo().noquote() << from.describe() << "auth as" << account.userId()
-                      << (account.deviceId().isEmpty() ? "guest" : "device");
+                      << (!account.socialId().isEmpty() ? "social player" : account.deviceId().isEmpty() ? "guest" : "device");
     _sessions.announceOnline();
     session.send(Messages::push("updateMoney", QJsonArray{account.mainPurse()}));
     for (const auto& handler : _signedIn)

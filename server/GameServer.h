@@ -19,6 +19,8 @@
 #include "ServerDay.h"
 #include "SessionRegistry.h"
 #include "ShopService.h"
+#include "SocialDirectory.h"
+#include "SocialService.h"
 #include "SocketServer.h"
 #include "TournamentService.h"
 #include "VisitBonusService.h"
@@ -46,6 +48,7 @@ private:
 
     const ServerOptions _options;
     AccountStore _accounts;
+    SocialDirectory _social;
     SessionRegistry _sessions;
     Dispatcher _dispatcher;
     GameRegistry _games;
@@ -58,6 +61,7 @@ private:
     TournamentService _tournaments;
     AuthService _auth;
     QuietRequests _quietRequests;
+    SocialService _socialService;
     PingService _pings;
     ContentDir _content;
     PollingEndpoint _polling;

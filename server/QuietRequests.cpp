@@ -9,7 +9,7 @@
 QuietRequests::QuietRequests(Dispatcher& dispatcher)
 {
     for (const char* method :
-         {"updateSocialInfo", "setSubscribeMode", "updateSocialFriends"})
+         {"updateSocialInfo", "setSubscribeMode"})
         dispatcher.on(method, [](Connection&, const QJsonObject&) {});
     dispatcher.on("log", &QuietRequests::log);
 }

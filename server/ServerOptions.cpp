@@ -60,9 +60,11 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
                                                 "achievement of the first win.");
     const QCommandLineOption date("date", "The server's day at its start (default: today).", "yyyy-mm-dd");
     const QCommandLineOption dayMs("day-ms", "Length of the server's day (default: the real days).", "ms");
+    const QCommandLineOption social("social", "The social network's players: a script of the client's social stand-in.",
+                                    "file");
     parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs, turnMs, botDelayMs, botThinkMs,
                        seed, notice, storeKey, freeGifts, tournamentBeginMs, tournamentMs, tournamentFee,
-                       tournamentChips, bonuses, date, dayMs});
+                       tournamentChips, bonuses, date, dayMs, social});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -149,5 +151,6 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
         }
         options.dayMs = *length;
     }
+    options.socialFile = parser.value(social);
     return options;
 }

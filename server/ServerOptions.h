@@ -40,6 +40,8 @@ struct ServerOptions
     // The server's day at its start (today when invalid) and the length of a day (0: real days).
     QDate date;
     qint64 dayMs = 0;
+    // The social network's players (the client's social script); none when empty.
+    QString socialFile;
 
     // The options of these arguments, or nothing with the reason in `error`.
     static std::optional<ServerOptions> parse(const QStringList& arguments, QString& error);

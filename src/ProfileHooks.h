@@ -35,6 +35,9 @@ struct ProfileHooks
     ProfileHook<void()> restoreStoredPopUp{"restoreStoredPopUp"};
     ProfileHook<void()> closePopUpsWhenClickOnSmallPopUp{"closePopUpsWhenClickOnSmallPopUp"};
     ProfileHook<QObject*()> popUpBeforeGameResult{"popUpBeforeGameResult"};
+    // The game's own invitation dialog, opened instead of the social network's; whether it opened.
+    ProfileHook<bool(const QString& message, const QString& title, const QString& selectedId)> showInviteFriend{
+        "showInviteFriend"};
     // Whether a banner of the server's type may be shown in this profile.
     ProfileHook<bool(int bannerType)> isRequiredBanner{"isRequiredBanner"};
     // The host page's score board.

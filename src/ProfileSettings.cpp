@@ -27,6 +27,8 @@ const Option textOptions[] = {
     {"fallback-ad-app-signature", "Application signature at the fallback ad network.", &ProfileSettings::fallbackAdAppSignature},
     {"attribution-app-token", "App token of install attribution.", &ProfileSettings::attributionAppToken},
     {"attribution-revenue-token", "Event token of a purchase's revenue.", &ProfileSettings::attributionRevenueToken},
+    {"social", "Social network of this device: none, closed (a player not logged in), open (logged in) or a script file.",
+     &ProfileSettings::social},
 };
 
 QSettings& profileFile()

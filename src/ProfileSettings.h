@@ -23,6 +23,7 @@ struct ProfileSettings
     QString fallbackAdAppSignature;
     QString attributionAppToken;
     QString attributionRevenueToken;
+    QString social;
     int windowWidth = 960;
     int windowHeight = 640;
 

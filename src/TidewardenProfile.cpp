@@ -1,8 +1,9 @@
 #include "TidewardenProfile.h"
 
 #include "GCMP.h"
-#include "connections/socials/SocUnavailable.h"
+#include "SSocFBMKestrel.h"
 #include "platform/LocalPushService.h"
+#include "platform/LocalSocialSdk.h"
 #include "platform/art/ArtLibrary.h"
 
 #include <QJSEngine>
@@ -26,9 +27,10 @@ TidewardenProfile* TidewardenProfile::create(QQmlEngine*, QJSEngine*)
 
 TidewardenProfile::TidewardenProfile()
     : _settings(ProfileSettings::defaults()),
-      _socClass([] { return static_cast<ISoc*>(SocUnavailable::getInstance()); })
+      _socClass([] { return static_cast<ISoc*>(SSocFBMKestrel::getInstance()); })
 {
     _pushService = new LocalPushService(_settings.pushMode, this);
+    LocalSocialSdk::getInstance()->setScript(LocalSocialSdk::Script::fromSetting(_settings.social));
     _hooks.lobbyBg.set([this] { return lobbyBg(); });
     _hooks.mcLogo.set([this] { return mcLogo(); });
     _hooks.mcMenuBg.set([this] { return mcMenuBg(); });
@@ -39,6 +41,7 @@ void TidewardenProfile::configure(const ProfileSettings& settings)
     _settings = settings;
     delete _pushService;
     _pushService = new LocalPushService(_settings.pushMode, this);
+    LocalSocialSdk::getInstance()->setScript(LocalSocialSdk::Script::fromSetting(_settings.social));
 }
 
 QString TidewardenProfile::staticPath(const QString& path) const

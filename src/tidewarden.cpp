@@ -3,6 +3,9 @@
 #include "TidewardenProfile.h"
 #include "CustomPreloader.h"
 #include "StoreFlow.h"
+#include "components/invitefriends/GInviteFriends.h"
+#include "components/invitefriends/SFriendsToInvite.h"
+#include "components/popups/SPopUps.h"
 #include "components/shop/SProducts.h"
 #include "components/tops/GroupTops.h"
 #include "connections/servers/Product.h"
@@ -54,6 +57,23 @@ tidewarden::tidewarden()
     hooks.getPaymentInfo.set([this](const Product* product) { return _storeFlow->getPaymentInfo(product); });
     hooks.showCrossPromo.set([this] { _storeFlow->showCrossPromo(); });
     hooks.groupGirls.set([this] { return groupGirls(); });
+    hooks.showInviteFriend.set(
+        [this](const QString&, const QString&, const QString& selectedId) { return showInviteFriend(selectedId); });
+}
+
+bool tidewarden::showInviteFriend(const QString& selectedId)
+{
+    SFriendsToInvite* friends = SFriendsToInvite::gi();
+    friends->setText(QString());
+    // The friends as the social layer lists them now, not as when the pop-up was last open.
+    friends->update();
+    friends->applyFilter();
+    if (friends->ac()->count() > 0) {
+        auto* popUp = new GInviteFriends();
+        popUp->setSelectedId(selectedId);
+        SPopUps::getInstance()->push(popUp);
+    }
+    return true;
 }
 
 void tidewarden::useLocalStore()

@@ -42,6 +42,9 @@ public:
     void useLocalStore();
     // The profile's "groupGirls": the decorative crew of the chips tab.
     QQuickItem* groupGirls() const;
+    // This game's "showInviteFriend" hook: the invite pop-up with every invitable friend shown,
+    // when there is one; message and title are the adapter's, not the pop-up's.
+    bool showInviteFriend(const QString& selectedId);
 
     // The device: the window stands for the screen on a desktop.
     QSizeF screenSize() const;

@@ -41,8 +41,12 @@ class StartableSocialNetwork : public FakeSocialNetwork
 {
     Q_OBJECT
 public:
-    void init(const QVariantMap& parameters) override { inits.append(parameters); }
-    QList<QVariantMap> inits;
+    bool init(QVariantMap* parameters) override
+    {
+        inits.append(parameters);
+        return true;
+    }
+    QList<QVariantMap*> inits;
 };
 
 SBanners* banners()
@@ -193,7 +197,7 @@ private:
                 done << QStringLiteral("tournament window");
         }
         if (!_social->inits.isEmpty())
-            done << QStringLiteral("social init with the start-up parameters %1").arg(_social->inits.last() == profile()->parameters());
+            done << QStringLiteral("social init with the start-up parameters %1").arg(_social->inits.last() == &profile()->parameters());
         for (const auto& invitation : _social->invitations)
             done << QStringLiteral("invite %1 | %2 | %3").arg(invitation.message, invitation.title, invitation.uid);
         for (const QString& url : _social->openedUrls)

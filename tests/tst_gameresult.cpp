@@ -9,7 +9,7 @@
 #include "components/userinfo/GroupUserInfo.h"
 #include "connections/servers/Banner.h"
 #include "connections/servers/SBanners.h"
-#include "connections/socials/SocUnavailable.h"
+#include "SocUnavailable.h"
 #include "game/GroupGameResult.h"
 #include "game/SGame.h"
 #include "global/SGlobal.h"

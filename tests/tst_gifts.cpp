@@ -11,7 +11,7 @@
 #include "components/shop/SProducts.h"
 #include "components/userinfo/GroupUserInfo.h"
 #include "connections/servers/TopItem.h"
-#include "connections/socials/SocUnavailable.h"
+#include "SocUnavailable.h"
 #include "game/GroupGame.h"
 #include "game/GroupGiftPurchasedSmall.h"
 #include "game/GroupGiftReceivedSmall.h"
@@ -120,6 +120,7 @@ private:
 private slots:
     void initTestCase()
     {
+        TidewardenProfile::getInstance()->setSocClass([] { return static_cast<ISoc*>(SocUnavailable::getInstance()); });
         QVERIFY(chooseEnglish(_server));
         Clock::get()->useManual();
         tidewarden::getInstance()->buildScreens();

@@ -195,6 +195,8 @@ private slots:
         for (const char* popUp : {"GroupTournament", "GroupTournamentWin", "GroupTournamentFinished", "GroupBecomeLeader",
                                   "GroupNotLeader"})
             QTest::newRow(popUp) << popUp << popUp;
+        QTest::newRow("GInviteFriends") << "GInviteFriends" << "GInviteFriends";
+        QTest::newRow("GPopUpLoginToFB") << "GPopUpLoginToFB" << "GPopUpLoginToFB";
         for (const char* picture : {"MCIconVIP", "McIconError", "MCIconMoney", "MCChipIcon", "MCVipBigger", "MCQuestNew",
                                     "MCQuestEnd", "check"})
             QTest::newRow(picture) << picture << picture;
@@ -209,7 +211,7 @@ private slots:
                                 "GroupGiftPurchased", "GroupGiftReceived", "GroupDuelRefuse", "GroupDuelRequest",
                                 "GroupUserInfo", "GroupQuests", "MCChipIcon", "MCVipBigger", "GroupBecomeLeader",
                                 "GroupNotLeader", "MCQuestNew", "MCQuestEnd", "check", "GroupTournamentFinished",
-                                "GroupTournamentWin", "GroupGameResult"};
+                                "GroupTournamentWin", "GroupGameResult", "GInviteFriends", "GPopUpLoginToFB"};
         QCOMPARE(names.size(), CC::allSlots().size());
         CCSlot* registered = CC::allSlots().at(names.indexOf(slot));
         QVERIFY(*registered);

@@ -52,7 +52,7 @@ void TestServerProtocol::quietRequestsGetNoAnswer()
     client.signIn(guestAuth(1));
     const QList<QPair<QString, QJsonArray>> requests{
         {"updateSocialInfo", {"Guest 1234", "http://127.0.0.1:8181/guest0.png"}}, {"setSubscribeMode", {1}},
-        {"changeLanguage", {"en"}}, {"updateSocialFriends", {}}, {"notificationReceived", {17}},
+        {"changeLanguage", {"en"}}, {"notificationReceived", {17}},
         {"log", {3, "2024-01-02 03:04:05", "quiet line"}}};
     int id = 10;
     for (const auto& [method, params] : requests)

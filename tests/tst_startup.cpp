@@ -1,6 +1,6 @@
 // Each start-up scenario, each row of a table included, runs in a process of its own (see
 // tests/CMakeLists.txt).
-// ctest-separate: preloaderLastConnectsOnce textsLastConnectsOnce pushIdGoesIntoAuth pushErrorStillConnects storedLocaleLeftTheList progressScreenStaysUntilTheScreensAreReady:progressFirst progressScreenStaysUntilTheScreensAreReady:screensFirst progressScreenStaysUntilTheScreensAreReady:screensFirstPictureOnItsWay theWindowShowsTheProgressScreenFirst laterBurstsFaultNoPagesIn
+// ctest-separate: preloaderLastConnectsOnce textsLastConnectsOnce pushIdGoesIntoAuth pushErrorStillConnects storedLocaleLeftTheList progressScreenStaysUntilTheScreensAreReady:progressFirst progressScreenStaysUntilTheScreensAreReady:screensFirst progressScreenStaysUntilTheScreensAreReady:screensFirstPictureOnItsWay theWindowShowsTheProgressScreenFirst laterBurstsFaultNoPagesIn storedLoginConnectsAsTheSocialPlayer storedLoginWithoutOneConnectsAsGuest:unsupported storedLoginWithoutOneConnectsAsGuest:cancelled storedLoginWithoutOneConnectsAsGuest:failed aGuestLogsInWithTheSocialNetwork refusedSocialKeyLogsInAgain
 
 #include "FakeServer.h"
 #include "GCMP.h"
@@ -10,6 +10,12 @@
 #include "platform/AnimationDriver.h"
 #include "platform/Clock.h"
 #include "platform/LocalPushService.h"
+#include "platform/LocalSocialSdk.h"
+#include "ISoc.h"
+#include "SocState.h"
+#include "global/SSocials.h"
+#include "lobby/SLobby.h"
+#include "userinfo/UserInfoGorm.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/MovieClip.h"
 #include "sockets/SSocketHTTP.h"
@@ -82,6 +88,41 @@ private:
             methods << message.value("method").toString();
         return methods;
     }
+
+    // The device's network knows "Mira" (social id 777) with two friends who play.
+    static LocalSocialSdk::Script socialPlayer(bool openLogin = true)
+    {
+        LocalSocialSdk::Script script;
+        script.supported = true;
+        script.openLogin = openLogin;
+        script.token = QStringLiteral("tok-1");
+        script.profile = QJsonObject{{"id", "777"}, {"name", "Mira"}};
+        script.appFriends = {QStringLiteral("801"), QStringLiteral("802")};
+        script.invitableFriends = QStringLiteral(R"({"data":[{"id":"inv-a","name":"Anna"}]})");
+        return script;
+    }
+
+    static QJsonArray socialAuthParams()
+    {
+        return {"AND", "0.0.11", "2016.02.16", "", "FB777", "tok-1"};
+    }
+
+    void startAndPassTheProgressScreen()
+    {
+        runPhases();
+        QVERIFY(waitForLobby());
+        Clock::get()->advance(CustomPreloader::TWEEN_MS);
+    }
+
+    QList<QJsonArray> paramsSent(const QString& method)
+    {
+        QList<QJsonArray> sent;
+        for (const QJsonObject& message : _server.receivedMessages(method))
+            sent << message.value("params").toArray();
+        return sent;
+    }
+
+    int lastId(const QString& method) { return _server.receivedMessages(method).last().value("id").toInt(); }
 
     QQuickItem* mainGroupView() { return profile()->window()->findChild<QQuickItem*>(QStringLiteral("groupMain")); }
 
@@ -281,6 +322,109 @@ private slots:
         _server.answer(1, QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
         QVERIFY(_server.waitForMethod(QStringLiteral("updateSocialFriends")));
         QCOMPARE(methodsSent(), (QStringList{"auth", "updateSocialInfo", "setSubscribeMode", "changeLanguage", "updateSocialFriends"}));
+    }
+
+    // With a login stored, the social login comes first and no guest connection is opened: the
+    // connection authenticates as the social player, and the friends who play follow each refresh.
+    void storedLoginConnectsAsTheSocialPlayer()
+    {
+        LocalStore::getInstance()->setValue(QStringLiteral("didLogin"), true);
+        _server.serve(listPath, localeList);
+        configure();
+        LocalSocialSdk::getInstance()->setScript(socialPlayer());
+        startAndPassTheProgressScreen();
+        QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
+        QCOMPARE(paramsSent("auth"), QList<QJsonArray>{socialAuthParams()});
+        QCOMPARE(SLobby::getInstance()->userInfo()->uid(), 0.0);
+        _server.answer(lastId("auth"), QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
+        QVERIFY(_server.waitForMethod(QStringLiteral("updateSocialFriends")));
+        // The login closed a connection that was not open yet: the close diagnostics go to the log.
+        QStringList methods = methodsSent();
+        QCOMPARE(methods.removeAll(QStringLiteral("log")), 1);
+        QCOMPARE(methods, (QStringList{"auth", "updateSocialInfo", "setSubscribeMode", "changeLanguage", "updateSocialFriends"}));
+        QCOMPARE(paramsSent("updateSocialInfo").first(),
+                 (QJsonArray{"Mira", LocalSocialSdk::getInstance()->pictureHost() + "/777/picture?type=square", 1}));
+        QCOMPARE(paramsSent("updateSocialFriends").first(), (QJsonArray{"801", "802"}));
+        QCOMPARE(_server.connectionCount(), 1);
+
+        LocalSocialSdk::Script fewer = socialPlayer();
+        fewer.appFriends = {QStringLiteral("803")};
+        LocalSocialSdk::getInstance()->setScript(fewer);
+        QVERIFY(SSocials::getInstance()->updateFriends());
+        QTRY_COMPARE(paramsSent("updateSocialFriends").size(), 2);
+        QCOMPARE(paramsSent("updateSocialFriends").last(), QJsonArray{"803"});
+    }
+
+    // A stored login that ends without one still plays: as a guest (or by device).
+    void storedLoginWithoutOneConnectsAsGuest_data()
+    {
+        QTest::addColumn<bool>("supported");
+        QTest::addColumn<int>("login");
+        QTest::newRow("unsupported") << false << int(LocalSocialSdk::Outcome::Succeed);
+        QTest::newRow("cancelled") << true << int(LocalSocialSdk::Outcome::Cancel);
+        QTest::newRow("failed") << true << int(LocalSocialSdk::Outcome::Fail);
+    }
+
+    void storedLoginWithoutOneConnectsAsGuest()
+    {
+        QFETCH(bool, supported);
+        QFETCH(int, login);
+        LocalStore::getInstance()->setValue(QStringLiteral("didLogin"), true);
+        _server.serve(listPath, localeList);
+        configure();
+        LocalSocialSdk::Script script = socialPlayer(false);
+        script.supported = supported;
+        script.login = LocalSocialSdk::Outcome(login);
+        LocalSocialSdk::getInstance()->setScript(script);
+        startAndPassTheProgressScreen();
+        QCOMPARE(authParams(), (QJsonArray{"AND", "0.0.11", "2016.02.16", ""}));
+        QCOMPARE(SSocials::getInstance()->state() < SocState::LOGGED, true);
+        QVERIFY(LocalStore::getInstance()->flag(QStringLiteral("didLogin")));
+        _server.answer(lastId("auth"), QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
+        QVERIFY(_server.waitForMethod(QStringLiteral("updateSocialFriends")));
+        QCOMPARE(paramsSent("updateSocialFriends").first(), QJsonArray{});
+        QCOMPARE(_server.connectionCount(), 1);
+    }
+
+    // The lobby's login button: the guest connection ends, its token is forgotten, the login is
+    // stored, and the player signs in again as the social player.
+    void aGuestLogsInWithTheSocialNetwork()
+    {
+        _server.serve(listPath, localeList);
+        configure();
+        LocalSocialSdk::getInstance()->setScript(socialPlayer(false));
+        startAndPassTheProgressScreen();
+        QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
+        _server.answer(lastId("auth"), QJsonObject{{"userId", 1234567}, {"authToken", "guest-token"}});
+        QVERIFY(_server.waitForMethod(QStringLiteral("updateSocialFriends")));
+        QVERIFY(!LocalStore::getInstance()->flag(QStringLiteral("didLogin")));
+
+        profile()->groupMain()->loginFB();
+        QCOMPARE(SSocials::getInstance()->state(), int(SocState::LOGGININ));
+        QTRY_COMPARE(_server.connectionCount(), 2);
+        QVERIFY(LocalStore::getInstance()->flag(QStringLiteral("didLogin")));
+        QTRY_COMPARE(_server.receivedMessages(QStringLiteral("auth")).size(), 2);
+        QCOMPARE(paramsSent("auth").last(), socialAuthParams());
+        QCOMPARE(SSocketHTTP::getInstance()->token(), QString());
+    }
+
+    // The server refuses the social key: the player logs in with the network again and the
+    // connection signs in with the new login.
+    void refusedSocialKeyLogsInAgain()
+    {
+        LocalStore::getInstance()->setValue(QStringLiteral("didLogin"), true);
+        _server.serve(listPath, localeList);
+        configure();
+        LocalSocialSdk::getInstance()->setScript(socialPlayer());
+        startAndPassTheProgressScreen();
+        QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
+        const int profilesBefore = int(LocalSocialSdk::getInstance()->requests("profile").size());
+        _server.answerError(lastId("auth"), 300, QStringLiteral("Wrong social key"));
+        QTRY_COMPARE(_server.receivedMessages(QStringLiteral("auth")).size(), 2);
+        QCOMPARE(LocalSocialSdk::getInstance()->requests("profile").size(), profilesBefore + 1);
+        QCOMPARE(paramsSent("auth").last(), socialAuthParams());
+        QCOMPARE(_server.connectionCount(), 2);
+        QVERIFY(!methodsSent().contains(QStringLiteral("changeLanguage")));
     }
 
     // A burst of messages allocates a few hundred kilobytes and frees them at once; the next burst

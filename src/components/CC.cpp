@@ -7,5 +7,5 @@ QList<CCSlot*> CC::allSlots()
             &GroupGiftPurchased, &GroupGiftReceived, &GroupDuelRefuse, &GroupDuelRequest,
             &GroupUserInfo, &GroupQuests, &MCChipIcon, &MCVipBigger, &GroupBecomeLeader,
             &GroupNotLeader, &MCQuestNew, &MCQuestEnd, &check, &GroupTournamentFinished,
-            &GroupTournamentWin, &GroupGameResult};
+            &GroupTournamentWin, &GroupGameResult, &GInviteFriends, &GPopUpLoginToFB};
 }

@@ -43,6 +43,8 @@ public:
     static inline CCSlot GroupTournamentFinished;
     static inline CCSlot GroupTournamentWin;
     static inline CCSlot GroupGameResult;
+    static inline CCSlot GInviteFriends;
+    static inline CCSlot GPopUpLoginToFB;
 
     static inline QList<Smile> acSmiles;
 

@@ -9,6 +9,8 @@
 #include "components/GroupConnection.h"
 #include "components/tops/GroupTops.h"
 #include "connections/servers/SBanners.h"
+#include "connections/servers/SFriends.h"
+#include "connections/servers/SPromos.h"
 #include "crosspromo/GroupCrossPromo.h"
 #include "game/GroupGame.h"
 #include "global/LocalStore.h"
@@ -88,14 +90,17 @@ void GroupMain::callUpServices()
     SBanners::getInstance();
     SQuests::getInstance();
     SDuels::getInstance();
+    SFriends::getInstance();
+    SPromos::getInstance();
     SLogs::getInstance();
 }
 
 void GroupMain::registerStartUpListeners()
 {
     ISoc* soc = SSocials::getInstance();
-    connect(soc, &ISoc::socEvent, this, [this](const QString& type) {
+    connect(soc, &ISoc::socEvent, this, [this](const SocEvent& event) {
         guarded("GroupMain.onSocEvent", [&] {
+            const QString& type = event.type;
             if (type == SocEvent::LOGIN)
                 onSocLogin();
             else if (type == SocEvent::UPDATE_THIS_USER_INFO)
@@ -168,11 +173,7 @@ void GroupMain::connectionStep()
 
 void GroupMain::loginFB()
 {
-    ISoc* soc = SSocials::getInstance();
-    if (soc->state() < SocState::INITIALIZING)
-        soc->init(TidewardenProfile::getInstance()->parameters());
-    else if (soc->state() >= SocState::INITIALIZED && soc->state() < SocState::LOGGED)
-        soc->login();
+    SSocials::loginFB();
 }
 
 void GroupMain::onSocLogin()

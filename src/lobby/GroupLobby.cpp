@@ -2,6 +2,8 @@
 
 #include "ISoc.h"
 #include "components/CC.h"
+#include "components/invitefriends/GInviteFriends.h"
+#include "components/invitefriends/GPopUpLoginToFB.h"
 #include "components/Filters.h"
 #include "components/lobby/GroupLobbyBg.h"
 #include "components/lobby/GroupLobbyMenu.h"
@@ -73,6 +75,8 @@ void GroupLobby::InitCC()
     CC::GroupVisitBonus.setClass<GroupVisitBonus>();
     CC::GroupHaveVisitBonus.setClass<GroupHaveVisitBonus>();
     CC::GroupQuests.setClass<GroupQuests>();
+    CC::GInviteFriends.setClass<GInviteFriends>();
+    CC::GPopUpLoginToFB.setClass<GPopUpLoginToFB>();
     putPicture(CC::MCIconVIP, QStringLiteral("MCIconVIP"));
     putPicture(CC::McIconError, QStringLiteral("McIconError"));
     putPicture(CC::MCIconMoney, QStringLiteral("MCIconMoney"));

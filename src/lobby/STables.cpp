@@ -5,6 +5,7 @@
 #include "components/popups/SPopUps.h"
 #include "global/JsonValues.h"
 #include "global/Observable.h"
+#include "global/ObjectListModel.h"
 #include "global/SSocials.h"
 #include "lobby/SHalls.h"
 #include "lobby/SLobby.h"
@@ -63,7 +64,7 @@ void STables::clearList()
 QVariantList STables::actionRows() const
 {
     QVariantList rows;
-    if (!SSocials::getInstance()->arInvitableFriendsUserInfo().isEmpty())
+    if (SSocials::getInstance()->arInvitableFriendsUserInfo()->count() > 0)
         rows.append(INVITE_FRIEND);
     if (_state == NO)
         rows.append(CREATE);

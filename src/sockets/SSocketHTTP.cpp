@@ -5,6 +5,7 @@
 #include "components/popups/SPopUps.h"
 #include "global/Observable.h"
 #include "global/SGlobal.h"
+#include "global/LocalStore.h"
 #include "global/SSocials.h"
 #include "ISoc.h"
 #include "lobby/SLobby.h"
@@ -290,6 +291,29 @@ void SSocketHTTP::onAuthError(const SocketEvent& event)
         return;
     }
     SLogs::getInstance()->authLog().insert(QStringLiteral("error"), code);
+    if (code == 300)
+        logInAgainWithTheSocialNetwork();
+}
+
+// The social token was refused: a player who logged in with the social network logs in there
+// again, and the start-up's social road reconnects with the new token.
+void SSocketHTTP::logInAgainWithTheSocialNetwork()
+{
+    ISoc* soc = SSocials::getInstance();
+    TidewardenProfile* profile = TidewardenProfile::getInstance();
+    if (profile->isMobile()) {
+        if (LocalStore::getInstance()->flag(QStringLiteral("didLogin")))
+            soc->login();
+        return;
+    }
+    connect(soc, &ISoc::socEvent, this, [this, soc](const SocEvent& event) {
+        if (event.type != SocEvent::INIT)
+            return;
+        disconnect(soc, &ISoc::socEvent, this, nullptr);
+        connectAndAuth(QString(), QString(), -1, soc->key(), soc->sessionKey());
+    });
+    profile->parameters().insert(QStringLiteral("reinit"), true);
+    soc->init(&profile->parameters());
 }
 
 void SSocketHTTP::showWrongProtocol()

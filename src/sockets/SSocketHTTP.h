@@ -94,6 +94,7 @@ private:
     void onSocketDisconnected();
     void onAuthAnswer(const SocketEvent& event);
     void onAuthError(const SocketEvent& event);
+    void logInAgainWithTheSocialNetwork();
     void updatePlayer(double userId);
     void onIncorrectAuthToken();
     void showWrongProtocol();

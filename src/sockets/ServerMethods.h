@@ -103,4 +103,10 @@ inline const QString progressedQuests = QStringLiteral("progressedQuests");
 inline const QString endedQuests = QStringLiteral("endedQuests");
 inline const QString startQuest = QStringLiteral("startQuest");
 inline const QString collectQuestPrize = QStringLiteral("collectQuestPrize");
+// Tops, friends and promos
+inline const QString setTop = QStringLiteral("setTop");
+inline const QString updateTop = QStringLiteral("updateTop");
+inline const QString setFriends = QStringLiteral("setFriends");
+inline const QString updateFriends = QStringLiteral("updateFriends");
+inline const QString setPromos = QStringLiteral("setPromos");
 }

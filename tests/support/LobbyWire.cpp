@@ -17,6 +17,7 @@
 #include "TidewardenProfile.h"
 #include "tidewarden.h"
 #include "tournament/STournament.h"
+#include "global/ObjectListModel.h"
 #include "userinfo/UserInfo.h"
 
 #include <QCoreApplication>
@@ -30,38 +31,10 @@ namespace {
 const QString FLUSH_METHOD = QStringLiteral("testFlush");
 }
 
-void FakeSocialNetwork::setState(int state)
-{
-    if (_state == state)
-        return;
-    _state = state;
-    emit stateChanged();
-}
-
 bool FakeSocialNetwork::toURL(const QString& url, const QString&)
 {
     openedUrls.append(url);
     return true;
-}
-
-QList<UserInfo*> FakeSocialNetwork::arInvitableFriendsUserInfo() const
-{
-    QList<UserInfo*> friends;
-    for (const auto& record : _friends) {
-        if (record)
-            friends.append(record);
-    }
-    return friends;
-}
-
-UserInfo* FakeSocialNetwork::getNextInvitableFriendUserInfo()
-{
-    const QList<UserInfo*> friends = arInvitableFriendsUserInfo();
-    if (friends.isEmpty())
-        return nullptr;
-    if (_next >= friends.size())
-        _next = 0;
-    return friends.at(_next++);
 }
 
 bool FakeSocialNetwork::showInviteFriend(const QString& message, const QString& title, const QString& uid,
@@ -82,18 +55,18 @@ bool FakeSocialNetwork::wallPost(const QString& message, const QString& image, c
 
 void FakeSocialNetwork::setInvitableFriends(const QStringList& names)
 {
-    for (const auto& record : std::as_const(_friends))
-        delete record;
-    _friends.clear();
-    _next = 0;
+    const QList<QObject*> old = _arInvitableFriendsUserInfo->items();
+    _arInvitableFriendsUserInfo->clear();
+    qDeleteAll(old);
+    _nextInvitableFriendUserInfo = 0;
     double uid = 900;
     for (const QString& name : names)
-        _friends.append(new UserInfo(++uid, name, {}, QStringLiteral("soc-") + name, this));
+        _arInvitableFriendsUserInfo->append(new UserInfo(++uid, name, {}, QStringLiteral("soc-") + name, this));
 }
 
 void FakeSocialNetwork::announceInvitableFriends()
 {
-    emit socEvent(SocEvent::UPDATE_INVITABLE_FRIENDS_USER_INFO);
+    dispatch(SocEvent::UPDATE_INVITABLE_FRIENDS_USER_INFO);
 }
 
 LobbyWire::LobbyWire() : social(new FakeSocialNetwork())

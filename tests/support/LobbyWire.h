@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeServer.h"
-#include "ISoc.h"
+#include "Soc.h"
 #include "SocEvent.h"
 
 #include <QJsonArray>
@@ -15,7 +15,7 @@ class UserInfo;
 
 // The social network as the lobby tests need it: a list of invitable friends that the test sets,
 // the rotation through them, and a record of every invitation asked for.
-class FakeSocialNetwork : public ISoc
+class FakeSocialNetwork : public Soc
 {
     Q_OBJECT
 public:
@@ -27,20 +27,13 @@ public:
         bool skipCustomDialog;
     };
 
-    int state() const override { return _state; }
-    void setState(int state);
-    void init(const QVariantMap&) override {}
-    void login() override {}
-    void updateFriends() override {}
+    void setState(int state) { Soc::setState(state); }
+    bool init(QVariantMap*) override { return true; }
+    bool login() override { return true; }
+    bool updateFriends() override { return true; }
     QString name() const override { return QStringLiteral("FB"); }
-    QString key() const override { return {}; }
-    QString sessionKey() const override { return {}; }
-    QString uidReferrer() const override { return {}; }
-    QStringList arAppUsersFriends() const override { return {}; }
     bool toURL(const QString& url, const QString&) override;
 
-    QList<UserInfo*> arInvitableFriendsUserInfo() const override;
-    UserInfo* getNextInvitableFriendUserInfo() override;
     bool showInviteFriend(const QString& message, const QString& title, const QString& uid, bool skipCustomDialog) override;
     // Recorded as the network would post it: only once started and with a message.
     bool wallPost(const QString& message, const QString& image, const QString& confirmMessage, const QString& link,
@@ -66,10 +59,6 @@ public:
     QStringList openedUrls;
     QList<WallPost> wallPosts;
 
-private:
-    int _state = 0;
-    QList<QPointer<UserInfo>> _friends;
-    int _next = 0;
 };
 
 // The lobby's services on the wire against a FakeServer: the registry filled as the lobby screen

@@ -136,16 +136,7 @@ void Banner::showQuests()
         SQuests::getInstance()->showAll();
 }
 
-// A social layer that has not been started is started instead: its login follows, no invitation.
 void Banner::inviteFriends()
 {
-    ISoc* soc = SSocials::getInstance();
-    if (soc->state() < SocState::INITIALIZING) {
-        soc->init(TidewardenProfile::getInstance()->parameters());
-        return;
-    }
-    const SLocals* locals = SLocals::getInstance();
-    const QString title = SLocals::replacePlaceholders(locals->text(QStringLiteral("socialInviteFriendsTitle")),
-                                                       {{QStringLiteral("_gameName"), TidewardenProfile::getInstance()->gameName()}});
-    soc->showInviteFriend(title, locals->text(QStringLiteral("socialInviteFriendsText")), QStringLiteral("all"));
+    SSocials::inviteFriends(QStringLiteral("all"));
 }

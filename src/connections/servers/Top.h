@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QObject>
 #include "global/ObjectListModel.h"
 #include <QString>
@@ -7,7 +8,7 @@
 
 class TopItem;
 
-// One leaderboard: a fixed number of slots, refilled in place, and a name.
+// One leaderboard: a fixed number of slots, refilled in place, and a localised name.
 class Top : public QObject
 {
     Q_OBJECT
@@ -24,13 +25,27 @@ public:
     QString name() const { return _name; }
     void setName(const QString& name);
     ObjectListModel* acItems() const { return _acItems; }
-    TopItem* getItemByPlace(double place) const;
+    Q_INVOKABLE TopItem* getItemByPlace(double place) const;
+
+    // The dictionary's name of the id, or the current tournament's own name for its top.
+    void updateName();
+    // Empties every slot; slot k is at place k + 1 again, unless the top's places are unset.
+    void reset();
+    // Item k fills slot k, after a reset.
+    void set(const QJsonArray& items);
+    // Each item fills the slot at its "place"; an item whose place no slot holds is ignored.
+    void update(const QJsonArray& items);
+    // Promo k of the promos service fills slot k.
+    void updatePromos();
 
 signals:
     void nameChanged();
 
 private:
+    TopItem* slot(int index) const;
+
     const int _id;
+    const bool _placesUnset;
     QString _name;
     ObjectListModel* _acItems;
 };

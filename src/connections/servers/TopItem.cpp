@@ -1,5 +1,7 @@
 #include "connections/servers/TopItem.h"
 
+#include "connections/servers/Promo.h"
+#include "global/JsonValues.h"
 #include "global/Observable.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -41,6 +43,9 @@ void TopItem::setUserInfo(UserInfoGorm* player)
 {
     if (_userInfo == player)
         return;
+    // The slot's own records go with it; a record set from outside stays its owner's.
+    if (_userInfo && _userInfo->parent() == this)
+        _userInfo->deleteLater();
     _userInfo = player;
     emit userInfoChanged();
 }
@@ -51,4 +56,26 @@ void TopItem::reset()
     setVip(false);
     setPlace(EMPTY_PLACE);
     setMoney(EMPTY_MONEY);
+}
+
+void TopItem::deserialize(const QJsonObject& item)
+{
+    setMoney(JsonValues::wrapToInt(JsonValues::toNumber(item.value(QStringLiteral("money")))));
+    if (JsonValues::toNumber(item.value(QStringLiteral("id"))) > 0 && _money > 0) {
+        UserInfoGorm* player = UserInfoGorm::getNew(item, this);
+        player->setOnline(JsonValues::toBool(item.value(QStringLiteral("online"))));
+        setUserInfo(player);
+        setVip(JsonValues::toBool(item.value(QStringLiteral("vip"))));
+    } else {
+        setUserInfo(nullptr);
+        setVip(false);
+    }
+    setPlace(JsonValues::toNumber(item.value(QStringLiteral("place"))));
+}
+
+void TopItem::deserialize(const Promo& promo)
+{
+    setCaption(promo.caption());
+    setIconUri(promo.iconUri());
+    setUrl(promo.url());
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include "userinfo/UserInfoGorm.h"
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class Promo;
 
 // One slot of a leaderboard: a player with a score and a place, or a promoted game. An empty
 // slot has no player, money -1 and the largest place.
@@ -44,6 +46,11 @@ public:
 
     // No player, not VIP, the largest place, money -1; the promoted game stays.
     void reset();
+    // From a player item of the tops ({"id", "name", "avatarUrl", "socialId", "money", "place",
+    // "online", "vip"}): a player only with a positive score, else an empty slot at that place.
+    void deserialize(const QJsonObject& item);
+    // From a promoted game: its caption, icon and link; nothing else changes.
+    void deserialize(const Promo& promo);
 
 signals:
     void captionChanged();

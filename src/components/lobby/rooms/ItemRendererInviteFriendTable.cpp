@@ -2,6 +2,7 @@
 
 #include "ISoc.h"
 #include "SocEvent.h"
+#include "global/ObjectListModel.h"
 #include "global/SSocials.h"
 #include "locals/SLocals.h"
 #include "logs/Guard.h"
@@ -23,13 +24,13 @@ void ItemRendererInviteFriendTable::componentComplete()
     QQuickItem::componentComplete();
     _rotation->start();
     ISoc* soc = SSocials::getInstance();
-    if (!soc->arInvitableFriendsUserInfo().isEmpty()) {
+    if (soc->arInvitableFriendsUserInfo()->count() > 0) {
         showNext();
         return;
     }
-    connect(soc, &ISoc::socEvent, this, [this](const QString& type) {
+    connect(soc, &ISoc::socEvent, this, [this](const SocEvent& event) {
         guarded("ItemRendererInviteFriendTable.onSocEvent", [&] {
-            if (type == SocEvent::UPDATE_INVITABLE_FRIENDS_USER_INFO)
+            if (event.type == SocEvent::UPDATE_INVITABLE_FRIENDS_USER_INFO)
                 showNext();
         });
     });

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ISoc.h"
+#include "Soc.h"
 
 #include <optional>
 
-// The social layer of a device without the social network's extension: never started, so the
+// For the tests of what a screen asks of the social layer: a layer that is never started, so the
 // player plays as a guest. Opening an address still works. A wall post goes nowhere; the last
 // one asked for is kept, so that it can be looked at.
-class SocUnavailable : public ISoc
+class SocUnavailable : public Soc
 {
     Q_OBJECT
 public:
@@ -24,15 +24,17 @@ public:
 
     static SocUnavailable* getInstance();
 
-    int state() const override;
-    void init(const QVariantMap&) override { abandonLogin(); }
-    void login() override { abandonLogin(); }
-    void updateFriends() override {}
+    bool init(QVariantMap*) override
+    {
+        abandonLogin();
+        return false;
+    }
+    bool login() override
+    {
+        abandonLogin();
+        return true;
+    }
     QString name() const override { return QStringLiteral("FB"); }
-    QString key() const override { return {}; }
-    QString sessionKey() const override { return {}; }
-    QString uidReferrer() const override { return {}; }
-    QStringList arAppUsersFriends() const override { return {}; }
     bool toURL(const QString& url, const QString& window) override;
     bool wallPost(const QString& message, const QString& image, const QString& confirmMessage, const QString& link,
                   const QString& name, const QString& description) override;

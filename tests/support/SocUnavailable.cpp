@@ -1,4 +1,4 @@
-#include "connections/socials/SocUnavailable.h"
+#include "SocUnavailable.h"
 
 #include "SocState.h"
 
@@ -9,11 +9,6 @@ SocUnavailable* SocUnavailable::getInstance()
 {
     static SocUnavailable* instance = new SocUnavailable();
     return instance;
-}
-
-int SocUnavailable::state() const
-{
-    return SocState::WAIT;
 }
 
 void SocUnavailable::abandonLogin()
