@@ -244,7 +244,9 @@ private slots:
 
         // The next server day comes within seconds; each return before it shows nothing.
         const auto bonusOnReturn = [&] {
-            return returnAfterACut(relay) && SPopUps::getInstance()->hasClass(CC::GroupVisitBonus);
+            // The bonus follows the sign-in's answer in a push of its own.
+            return returnAfterACut(relay)
+                   && _client.waitFor([] { return SPopUps::getInstance()->hasClass(CC::GroupVisitBonus); }, 500);
         };
         QVERIFY2(_client.waitFor(bonusOnReturn, 60000), qPrintable(_client.failure()));
         seeVisitBonus(2);

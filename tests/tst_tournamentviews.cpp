@@ -18,7 +18,7 @@
 #include "connections/servers/STops.h"
 #include "connections/servers/Top.h"
 #include "connections/servers/TopItem.h"
-#include "connections/socials/SocUnavailable.h"
+#include "SocUnavailable.h"
 #include "global/ObjectListModel.h"
 #include "global/SGlobal.h"
 #include "lobby/SHalls.h"
@@ -207,6 +207,7 @@ private slots:
     void initTestCase()
     {
         Clock::get()->useManual();
+        TidewardenProfile::getInstance()->setSocClass([] { return static_cast<ISoc*>(SocUnavailable::getInstance()); });
         CC::GroupPopUp.setClass<GroupPopUp>();
         CC::GroupRooms.setClass<GroupRooms>();
         CC::GroupUserInfo.setClass<GroupUserInfo>();

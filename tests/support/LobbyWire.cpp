@@ -47,7 +47,7 @@ bool FakeSocialNetwork::showInviteFriend(const QString& message, const QString& 
 bool FakeSocialNetwork::wallPost(const QString& message, const QString& image, const QString& confirmMessage,
                                  const QString& link, const QString& name, const QString& description)
 {
-    if (_state < SocState::INITIALIZED || message.isEmpty())
+    if (state() < SocState::INITIALIZED || message.isEmpty())
         return false;
     wallPosts.append({message, image, confirmMessage, link, name, description});
     return true;
