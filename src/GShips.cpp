@@ -118,7 +118,9 @@ GShip* GShips::addDefault(int column, int row, int size, bool vertical)
     ship->setDefaultColumnRow(column, row);
     ship->setDraggable(true);
     BoardLayer::adopt(this, ship);
-    ship->moveTo(column, row, PARK_TIME);
+    // Parked while nobody sees the board (a game screen not yet shown), a ship stands at its place
+    // at once, so that the screen does not open on the fleet still flying there.
+    ship->moveTo(column, row, isVisible() ? PARK_TIME : 0);
     return ship;
 }
 

@@ -116,7 +116,8 @@ private slots:
         push(QStringLiteral("setHalls"), QJsonDocument::fromJson("[{\"id\": 1, \"bet\": 100}, {\"id\": 3, \"bet\": 500}]").array());
         push(QStringLiteral("setPopups"),
              QJsonArray{QJsonObject{{"type", 1}, {"eventType", 1},
-                                    {"text", "{\"en_US\":\"[\\\"Become a VIP: free games every day!\\\"]\"}"}}});
+                                    {"text", "{\"en_US\":\"[\\\"Become a VIP: free games every day!\\\"]\","
+                                             "\"ru_RU\":\"[\\\"VIP: бесплатные игры каждый день!\\\"]\"}"}}});
     }
 
     void init()

@@ -823,7 +823,9 @@ private slots:
         QCOMPARE(SGlobal::getInstance()->state(), int(SGlobal::GAME));
     }
 
-    void theScreenShowsInTheGameOnly()
+    // A joined table turns the global state to the game before the game's start arrives: the screen
+    // waits for that, so that it never opens on the last game's clocks.
+    void theScreenShowsInTheGameOnceItsFirstStateIsLaidOut()
     {
         QVERIFY(_screen->visible());
         SGlobal::getInstance()->setState(SGlobal::LOBBY);
@@ -831,8 +833,32 @@ private slots:
         addNotice();
         QCOMPARE(_notices->childItems().size(), 1);
         SGlobal::getInstance()->setState(SGlobal::GAME);
+        QVERIFY(!_screen->visible());
+        QSignalSpy shown(_screen, &ScreenGroup::visibleChanged);
+        newGame(SELF, 12000);
+        QCOMPARE(shown.size(), 1);
         QVERIFY(_screen->visible());
+        QCOMPARE(_countdown->time(), 12000.0);
         QVERIFY(_notices->childItems().isEmpty());
+    }
+
+    void aGameComingBackAtSignInShowsTheScreen_data()
+    {
+        QTest::addColumn<QJsonValue>("game");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a game") << QJsonValue(restoredGame(QJsonObject{{"timer", 9000}})) << true;
+        QTest::newRow("no game") << QJsonValue(QJsonObject()) << false;
+    }
+
+    void aGameComingBackAtSignInShowsTheScreen()
+    {
+        QFETCH(QJsonValue, game);
+        QFETCH(bool, shown);
+        SGlobal::getInstance()->setState(SGlobal::LOBBY);
+        _wire.authAgain(QJsonObject{{"userId", SELF}, {"game", game}});
+        QCOMPARE(_screen->visible(), shown);
+        if (!shown)
+            newGame();
     }
 
     void theBackgroundsShipsSailOnlyWhileItIsShown()

@@ -373,7 +373,9 @@ private slots:
         pushAndSync(QStringLiteral("giftReceived"), received(++_nextId));
         SGlobal::getInstance()->setState(SGlobal::LOBBY);
         QVERIFY(screen()->giftNotice());
+        // The next game's screen shows once the game has begun.
         SGlobal::getInstance()->setState(SGlobal::GAME);
+        pushAndSync(QStringLiteral("startGame"), QJsonArray{QJsonObject{{"id", 40}, {"players", QJsonArray{}}}});
         QVERIFY(!screen()->giftNotice());
     }
 };

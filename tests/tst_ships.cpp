@@ -340,6 +340,16 @@ private slots:
         QVERIFY(qAbs(six->x() - 419.1) < 1e-9);
     }
 
+    // A game screen not yet on show opens on the fleet at its places, not on its way there.
+    void aFleetParkedUnseenStandsAtItsPlacesAtOnce()
+    {
+        _ships->setVisible(false);
+        _wire.push("startGame", QJsonArray{QJsonObject{{"id", 33}, {"players", QJsonArray{}}}});
+        _ships->setVisible(true);
+        QVERIFY(qAbs(fleet().at(5)->x() - 419.1) < 1e-9);
+        QVERIFY(qAbs(fleet().at(5)->y() - 147.5) < 1e-9);
+    }
+
     void deployWithTheRandomSourceAtZero()
     {
         Random::get()->script({0.0});

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_pictures as mp  # noqa: E402
 from make_pictures import (INK, DEEP, SEA, SKY, LIGHT, FOAM, GOLD, GOLD_DARK, GOLD_LIGHT, RED,  # noqa: E402
                            WOOD, WOOD_DARK, SAND_DARK, GREEN, GREEN_DARK)
-from make_pictures import svg, linear, path, circle, ellipse, rect, group, wave_line  # noqa: E402
+from make_pictures import svg, backdrop_svg, LEFT, TOP, RIGHT, BOTTOM, linear, path, circle, ellipse, rect, group, wave_line  # noqa: E402
 
 PICTURES = mp.PICTURES
 ROCK = "#6F8797"
@@ -30,7 +30,7 @@ def sparkles(seed, top, bottom, count):
     chance = random.Random(seed)
     body = ""
     for _ in range(count):
-        x = chance.uniform(0, 730)
+        x = chance.uniform(LEFT, RIGHT)
         y = chance.uniform(top, bottom)
         depth = (y - top) / (bottom - top)
         size = 5 + depth * 5 + chance.uniform(0, 2)
@@ -63,12 +63,12 @@ def game_background():
     """The open sea under both boards: lighter at the top, deeper towards the player, with small
     wave crests and a few foam streaks."""
     defs = linear("gameSea", [(0, "#49B6E8"), (0.5, "#2592CF"), (1, "#0F6A9E")]) + soft_glow("gameGlow", 0.5, 0.5, 0.5)
-    body = rect(0, 0, 730, 537, "url(#gameSea)", stroke=None)
-    body += ellipse(365, 170, 460, 220, "url(#gameGlow)", stroke=None)
-    body += sparkles(7, 20, 520, 150)
-    for y, amp, op in [(420, 5, 0.35), (448, 6, 0.3), (478, 7, 0.28), (510, 8, 0.25)]:
-        body += path(wave_line(-40, 770, y, amp, 110), stroke=FOAM, width=2.5, extra=f'opacity="{op}"')
-    return svg(730, 537, body, defs)
+    body = rect(LEFT, TOP, RIGHT - LEFT, BOTTOM - TOP, "url(#gameSea)", stroke=None)
+    body += ellipse(365, 170, 760, 260, "url(#gameGlow)", stroke=None)
+    body += sparkles(7, TOP + 20, BOTTOM - 10, 300)
+    for y, amp, op in [(420, 5, 0.35), (448, 6, 0.3), (478, 7, 0.28), (510, 8, 0.25), (542, 9, 0.22), (572, 9, 0.2)]:
+        body += path(wave_line(LEFT - 40, RIGHT + 40, y, amp, 110), stroke=FOAM, width=2.5, extra=f'opacity="{op}"')
+    return backdrop_svg(body, defs)
 
 
 def game_islet():

@@ -46,6 +46,24 @@ def svg(width, height, body, defs=""):
     )
 
 
+# The backdrops reach this far past the 730 x 537 design area on each side, so that a window of
+# any shape between 4:3 and 21:9 shows the scene to its edges while the playing area keeps its
+# layout. Their files span the whole bleed; the design area stays at the origin of the drawing.
+BLEED_X = 320
+BLEED_Y = 48
+LEFT, TOP = -BLEED_X, -BLEED_Y
+RIGHT, BOTTOM = 730 + BLEED_X, 537 + BLEED_Y
+
+
+def backdrop_svg(body, defs=""):
+    width, height = 730 + 2 * BLEED_X, 537 + 2 * BLEED_Y
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
+        f'width="{width}" height="{height}" viewBox="{LEFT} {TOP} {width} {height}">\n'
+        f"<defs>{defs}</defs>\n{body}\n</svg>\n"
+    )
+
+
 def linear(id_, stops, x1=0, y1=0, x2=0, y2=1):
     s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
     return f'<linearGradient id="{id_}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{s}</linearGradient>'
@@ -395,14 +413,17 @@ def sky_defs():
 
 def preloader_background():
     defs = sky_defs()
-    body = rect(0, 0, 730, 330, "url(#sky)", stroke=None)
+    body = rect(LEFT, TOP, RIGHT - LEFT, 330 - TOP, "url(#sky)", stroke=None)
     body += circle(612, 86, 58, "#FFF6C4", stroke=None, extra='opacity="0.45"') + circle(612, 86, 40, "url(#sun)", stroke=None)
     body += cloud(120, 80, 1.3) + cloud(480, 52, 0.9) + cloud(690, 180, 0.8) + cloud(300, 190, 0.7)
-    body += path("M0,300 Q90,262 180,292 Q260,270 330,298 V320 H0 Z", fill="#6FB9C9", stroke=None)
-    body += sailboat(560, 300, 0.55, hull=DEEP)
-    body += rect(0, 296, 730, 241, "url(#seaFill)", stroke=None)
-    body += gull(220, 120, 1.2) + gull(250, 140, 0.9) + gull(520, 150, 1.0)
-    return svg(730, 537, body, defs)
+    body += cloud(-150, 110, 1.0) + cloud(900, 70, 1.1) + cloud(-260, 230, 0.7) + cloud(960, 220, 0.8)
+    body += path(f"M{LEFT},300 Q-230,272 -120,294 Q-40,266 0,300 Q90,262 180,292 Q260,270 330,298 V320 H{LEFT} Z",
+                 fill="#6FB9C9", stroke=None)
+    body += path(f"M820,302 Q900,270 980,294 Q1040,276 {RIGHT},296 V320 H820 Z", fill="#6FB9C9", stroke=None)
+    body += sailboat(560, 300, 0.55, hull=DEEP) + sailboat(-170, 302, 0.45, hull=DEEP)
+    body += rect(LEFT, 296, RIGHT - LEFT, BOTTOM - 296, "url(#seaFill)", stroke=None)
+    body += gull(220, 120, 1.2) + gull(250, 140, 0.9) + gull(520, 150, 1.0) + gull(-90, 160, 1.0) + gull(880, 140, 1.1)
+    return backdrop_svg(body, defs)
 
 
 def waves_strip(width=970, height=240, period=120):
@@ -418,16 +439,18 @@ def waves_strip(width=970, height=240, period=120):
 
 def lobby_background():
     defs = sky_defs() + linear("hill", [(0, "#5FBF8F"), (1, "#3E9A73")]) + linear("rock", [(0, "#8A9BA8"), (1, "#5D6E7B")])
-    body = rect(0, 0, 730, 340, "url(#sky)", stroke=None)
+    body = rect(LEFT, TOP, RIGHT - LEFT, 340 - TOP, "url(#sky)", stroke=None)
     body += circle(96, 78, 36, "url(#sun)", stroke=None)
     body += cloud(250, 60, 1.0) + cloud(560, 90, 1.2) + cloud(420, 210, 0.7) + cloud(80, 200, 0.8)
+    body += cloud(-170, 90, 1.1) + cloud(-250, 220, 0.7) + cloud(880, 60, 1.0) + cloud(980, 190, 0.8)
     # The far shore with the town.
-    body += path("M0,318 Q80,250 170,290 Q250,240 340,300 Q420,270 480,306 Q530,284 600,312 V330 H0 Z", fill="url(#hill)", width=2.5)
+    body += path(f"M{LEFT},312 Q-240,262 -150,296 Q-70,258 0,318 Q80,250 170,290 Q250,240 340,300 Q420,270 480,306 Q530,284 600,312 V330 H{LEFT} Z", fill="url(#hill)", width=2.5)
     for i, (x, h, c) in enumerate([(40, 26, "#FFF3D6"), (70, 34, "#FFD7C2"), (104, 22, "#D9F2FF"), (200, 30, "#FFF3D6"),
                                     (232, 24, "#FFE0A8"), (300, 28, "#D9F2FF")]):
         base = 300 - (i % 2) * 4
         body += rect(x, base - h, 26, h, c, width=2)
         body += path(f"M{x - 3},{base - h} L{x + 13},{base - h - 14} L{x + 29},{base - h} Z", fill=RED, width=2)
+    body += path(f"M700,318 Q790,262 880,296 Q950,256 1010,300 Q1040,286 {RIGHT},304 V330 H700 Z", fill="url(#hill)", width=2.5)
     # The lighthouse on its rocks.
     body += path("M560,330 Q580,276 630,280 Q690,270 720,320 V340 H560 Z", fill="url(#rock)", width=3)
     body += path("M612,284 L620,150 H660 L668,284 Z", fill=FOAM, width=3)
@@ -437,21 +460,22 @@ def lobby_background():
     body += path("M618,112 L640,94 L662,112 Z", fill=RED, width=3)
     body += path("M622,125 L520,104 L520,146 Z", fill="#FFF8C8", stroke=None, extra='opacity="0.45"')
     # The sea.
-    body += rect(0, 326, 730, 211, "url(#seaFill)", stroke=None)
-    for y, amp, op in [(340, 5, 0.6), (372, 6, 0.5), (410, 7, 0.45), (452, 8, 0.4), (498, 9, 0.35)]:
-        body += path(wave_line(-40, 770, y, amp, 90), stroke=FOAM, width=3, extra=f'opacity="{op}"')
+    body += rect(LEFT, 326, RIGHT - LEFT, BOTTOM - 326, "url(#seaFill)", stroke=None)
+    for y, amp, op in [(340, 5, 0.6), (372, 6, 0.5), (410, 7, 0.45), (452, 8, 0.4), (498, 9, 0.35), (540, 10, 0.3)]:
+        body += path(wave_line(LEFT - 40, RIGHT + 40, y, amp, 90), stroke=FOAM, width=3, extra=f'opacity="{op}"')
     body += sailboat(410, 360, 0.8, hull=GOLD_DARK)
     body += sailboat(540, 420, 1.15, hull=RED)
+    body += sailboat(-140, 380, 0.9, hull=DEEP) + sailboat(880, 400, 1.0, hull=GOLD_DARK)
     # The pier in front.
-    body += path("M0,440 H250 L262,456 H0 Z", fill=WOOD, width=3)
-    for x in (20, 80, 140, 200):
-        body += rect(x, 452, 16, 90, WOOD_DARK, rx=3, width=3)
-    for x in range(8, 250, 24):
+    body += path(f"M{LEFT},440 H250 L262,456 H{LEFT} Z", fill=WOOD, width=3)
+    for x in range(LEFT + 20, 250, 60):
+        body += rect(x, 452, 16, BOTTOM - 447, WOOD_DARK, rx=3, width=3)
+    for x in range(LEFT + 8, 250, 24):
         body += path(f"M{x},442 V454", stroke=WOOD_DARK, width=2)
     body += path("M236,430 Q250,420 262,430 V446 H236 Z", fill=WOOD_DARK, width=3)
     body += path("M248,426 Q280,470 330,456", stroke="#E8D8B0", width=3)
-    body += gull(360, 150, 1.3) + gull(392, 172, 1.0) + gull(170, 130, 1.1)
-    return svg(730, 537, body, defs)
+    body += gull(360, 150, 1.3) + gull(392, 172, 1.0) + gull(170, 130, 1.1) + gull(-200, 150, 1.0) + gull(940, 120, 1.2)
+    return backdrop_svg(body, defs)
 
 
 def menu_background():
@@ -762,6 +786,8 @@ def main():
         "wheel": wheel(),
         "preloader_background": preloader_background(),
         "waves_strip": waves_strip(),
+        # Thirteen periods: wider than the progress screen's backdrop with its bleed plus one period.
+        "waves_strip_wide": waves_strip(width=1560),
         "lobby_background": lobby_background(),
         "menu_background": menu_background(),
         "crew_captain": girl("captain"),

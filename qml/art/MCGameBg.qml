@@ -6,5 +6,5 @@ MovieClip {
     implicitWidth: 730
     implicitHeight: 537
 
-    ArtSvg { picture: "game_background" }
+    ArtBackdrop { picture: "game_background" }
 }

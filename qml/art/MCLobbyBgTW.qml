@@ -7,7 +7,7 @@ MovieClip {
     implicitWidth: 730
     implicitHeight: 537
 
-    ArtSvg { picture: "lobby_background" }
+    ArtBackdrop { picture: "lobby_background" }
     MovieClip {
         objectName: "mcLogo"
         x: 135

@@ -10,19 +10,20 @@ MovieClip {
     totalFrames: 30
     frameRate: 15
 
-    ArtSvg { picture: "preloader_background" }
+    ArtBackdrop { id: backdrop; picture: "preloader_background" }
     Item {
+        x: backdrop.x
         y: 300
-        width: 730
-        height: 237
+        width: backdrop.width
+        height: backdrop.y + backdrop.height - y
         clip: true
 
         // The strip repeats every 120 units: one period per loop of the clip.
         ArtSvg {
-            picture: "waves_strip"
+            picture: "waves_strip_wide"
             anchors.fill: undefined
             x: -120 * (root.currentFrame - 1) / root.totalFrames
-            width: 970
+            width: 1560
             height: 240
         }
     }

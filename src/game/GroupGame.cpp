@@ -84,6 +84,24 @@ void GroupGame::registerClockListeners()
         stopTimersOfGame(event.params.toArray().at(1));
     }, SSocketHTTP::HIGHEST_PRIORITY);
     socket->addListener(ServerMethods::notification, this, [this](const SocketEvent& event) { onNotification(event); });
+    registerLayoutListeners();
+}
+
+// Last of all who hear a game begin or come back, when the clocks and both fleets stand where the
+// game has them: the screen shows from then on.
+void GroupGame::registerLayoutListeners()
+{
+    SSocketHTTP* socket = SSocketHTTP::getInstance();
+    for (const QString& method : {ServerMethods::startGame, ServerMethods::startSingleGame}) {
+        socket->addListener(method, this, [this](const SocketEvent& event) {
+            if (!event.hasError())
+                showLaidOut();
+        }, SSocketHTTP::LOWEST_PRIORITY);
+    }
+    socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) {
+        if (!event.hasError() && SGlobal::hasGame(event.result.toObject().value(QStringLiteral("game"))))
+            showLaidOut();
+    }, SSocketHTTP::LOWEST_PRIORITY);
 }
 
 // The gift service hears the gift pushes first: outside a game it has shown their pop-ups.
@@ -189,9 +207,19 @@ void GroupGame::onNotification(const SocketEvent& event)
         stopTimers();
 }
 
+// Once left, the screen is laid out again for the next game.
 void GroupGame::onStateChanged()
 {
-    setVisible(SGlobal::getInstance()->state() == SGlobal::GAME);
+    const bool inGame = SGlobal::getInstance()->state() == SGlobal::GAME;
+    if (!inGame)
+        _laidOut = false;
+    setVisible(_laidOut && inGame);
+}
+
+void GroupGame::showLaidOut()
+{
+    _laidOut = true;
+    onStateChanged();
 }
 
 void GroupGame::onVisibleChanged()
@@ -263,6 +291,7 @@ void GroupGame::startTraining()
 {
     stopTimers();
     SGlobal::getInstance()->setState(SGlobal::GAME);
+    showLaidOut();
     SGame* game = SGame::getInstance();
     game->setTraining(true);
     game->setSingle(false);

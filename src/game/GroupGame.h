@@ -17,7 +17,8 @@ class GiftNoticeSmall;
 class SocketEvent;
 struct GiftPush;
 
-// The game screen, the second child of the main group, shown while the global state is the game:
+// The game screen, the second child of the main group, shown while the global state is the game
+// once the game's first state is laid out (its clocks and fleet from the start or the restored game):
 // the background, both boards, the cannon, the two players, the chips and VIP links to the shop,
 // the turn clocks, the notice area and the buttons. It keeps the clocks in step with the battle
 // messages, runs the leave dialog, and writes the count-down into the connection's diagnostics.
@@ -98,6 +99,7 @@ signals:
 private:
     void initialize();
     void registerClockListeners();
+    void registerLayoutListeners();
     void onAuth(const SocketEvent& event);
     void restoreClocks(const QJsonObject& game);
     void onStartGame(const SocketEvent& event);
@@ -110,6 +112,7 @@ private:
     Notice* newNotice() const;
     void onStateChanged();
     void onVisibleChanged();
+    void showLaidOut();
     void setTime(double ms);
     void writeTurnTime(QVariantMap& record) const;
     void handShipsToCountdown();
@@ -124,4 +127,7 @@ private:
     QPointer<GroupTimer> _groupTimer0;
     QPointer<GroupTimer> _groupTimer1;
     QPointer<QQuickItem> _groupPopUpsSmall;
+    // Whether the current game's first state has been applied; until then the screen stays hidden,
+    // so that its first frame is not the last game's clocks or a fleet on its way to its places.
+    bool _laidOut = false;
 };

@@ -52,10 +52,7 @@ void SGlobal::registerConnectionHandlers()
     socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) {
         if (event.hasError())
             return;
-        const QJsonValue game = event.result.toObject().value(QStringLiteral("game"));
-        const bool hasGame = game.isObject() ? !game.toObject().isEmpty()
-                                             : (game.isArray() ? !game.toArray().isEmpty() : !game.toString().isEmpty());
-        setState(hasGame ? GAME : LOBBY);
+        setState(hasGame(event.result.toObject().value(QStringLiteral("game"))) ? GAME : LOBBY);
         const UserInfoGorm* player = SLobby::getInstance()->userInfo();
         Requests::updateSocialInfo(player->name(), player->photo());
     });
@@ -71,6 +68,13 @@ void SGlobal::registerConnectionHandlers()
         if (notice == SLobby::TOURNAMENT_FINISHED && STournament::getInstance()->entered())
             setState(LOBBY);
     });
+}
+
+bool SGlobal::hasGame(const QJsonValue& game)
+{
+    if (game.isObject())
+        return !game.toObject().isEmpty();
+    return game.isArray() ? !game.toArray().isEmpty() : !game.toString().isEmpty();
 }
 
 void SGlobal::setState(State state)

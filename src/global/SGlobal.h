@@ -2,6 +2,7 @@
 
 #include "global/LocalStore.h"
 
+#include <QJsonValue>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
@@ -43,6 +44,9 @@ public:
 
     State state() const { return _state; }
     void setState(State state);
+    // Whether the "game" of a sign-in answer is a game to go back to (an object, list or text
+    // that is not empty).
+    static bool hasGame(const QJsonValue& game);
     QString clientTag() const { return _clientTag; }
     void setClientTag(const QString& tag);
     QString clientVersion() const { return _clientVersion; }

@@ -14,6 +14,12 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+QString screenLanguage()
+{
+    const QString language = qEnvironmentVariable("TW_SCREENSHOTS_LANGUAGE");
+    return language.isEmpty() ? QStringLiteral("en") : language;
+}
+
 void startSignedInClient(FakeServer& server, const QSize& window, double userId)
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -28,7 +34,7 @@ void startSignedInClient(FakeServer& server, const QSize& window, double userId)
     settings.windowWidth = window.width();
     settings.windowHeight = window.height();
     TidewardenProfile::getInstance()->configure(settings);
-    TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
+    TidewardenProfile::getInstance()->setDeviceLanguage(screenLanguage());
     tidewarden::getInstance()->start();
     QVERIFY(tidewarden::getInstance()->window());
     QVERIFY(PopUpLayer::current());
