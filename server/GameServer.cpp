@@ -16,8 +16,8 @@ GameServer::GameServer(const ServerOptions& options, QObject* parent)
     , _pings(_sessions, options.pingMs)
     , _content(options.contentDir)
     , _polling(_accounts, _sessions, _dispatcher)
-    , _socketServer(_dispatcher)
-    , _httpServer(_content, _polling)
+    , _socketServer(_dispatcher, options.socketLimits)
+    , _httpServer(_content, _polling, options.socketLimits)
 {
 }
 

@@ -56,8 +56,14 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const QCommandLineOption tournamentMs("tournament-ms", "Length of the tournament (0: no tournament).", "ms", "0");
     const QCommandLineOption tournamentFee("tournament-fee", "Entry fee of the tournament.", "chips", "500");
     const QCommandLineOption tournamentChips("tournament-chips", "Tournament chips of an entry.", "chips", "1000");
+    const QCommandLineOption idleMs("idle-ms", "Silence after which a socket that has not signed in is closed.", "ms",
+                                    "60000");
+    const QCommandLineOption maxUnsentBytes("max-unsent-bytes",
+                                            "Output waiting for a slow reader after which it is dropped.", "bytes",
+                                            QString::number(SocketLimits().maxUnsentBytes));
     parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs, turnMs, botDelayMs, botThinkMs,
-                       seed, notice, storeKey, freeGifts, tournamentBeginMs, tournamentMs, tournamentFee, tournamentChips});
+                       seed, notice, storeKey, freeGifts, tournamentBeginMs, tournamentMs, tournamentFee, tournamentChips,
+                       idleMs, maxUnsentBytes});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -128,5 +134,12 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     options.tournamentMs = *length;
     options.tournamentFee = *fee;
     options.tournamentChips = *chips;
+    const std::optional<qint64> idle = numberValue(parser.value(idleMs), 1, INT_MOST);
+    const std::optional<qint64> unsent = numberValue(parser.value(maxUnsentBytes), 1, std::numeric_limits<qint64>::max());
+    if (!idle || !unsent) {
+        error = "wrong --idle-ms or --max-unsent-bytes";
+        return std::nullopt;
+    }
+    options.socketLimits = {int(*idle), *unsent};
     return options;
 }

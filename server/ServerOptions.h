@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SocketWatch.h"
+
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,7 @@ struct ServerOptions
     qint64 tournamentMs = 0;
     qint64 tournamentFee = 500;
     qint64 tournamentChips = 1000;
+    SocketLimits socketLimits;
 
     // The options of these arguments, or nothing with the reason in `error`.
     static std::optional<ServerOptions> parse(const QStringList& arguments, QString& error);
