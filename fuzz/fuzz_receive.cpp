@@ -77,7 +77,7 @@ void receive(const ReceiveFuzzInput& input)
         return;
     }
     for (const QByteArray& arrival : input.arrivals) {
-        socket->receiveSocketBytes(arrival);
+        socket->receiveArrival(arrival);
         QCoreApplication::processEvents();
     }
 }
