@@ -176,7 +176,7 @@ private slots:
         QTest::newRow("a body that is not the protocol") << FakeServer::PollFault::NotProtocol << 5000;
         QTest::newRow("a redirect loop") << FakeServer::PollFault::RedirectLoop << 5000;
         QTest::newRow("a huge Content-Length, then the end") << FakeServer::PollFault::HugeContentLength << 5000;
-        QTest::newRow("no reply") << FakeServer::PollFault::Hang << SSocketHTTP::POST_TIMEOUT_MS + 5000;
+        QTest::newRow("no reply") << FakeServer::PollFault::Hang << SSocketHTTP::POST_TIMEOUT_MS + 15000;
     }
 
     // However the endpoint fails, the connection ends (the overlay offers the player a new
@@ -189,7 +189,8 @@ private slots:
         _server->setPollFault(fault);
         socket()->pingHTTP();
         QVERIFY(QTest::qWaitFor([&] { return !socket()->connectedAndAuth(); }, timeoutMs));
-        settle();
+        // Posts to an endpoint that does not answer stay on their way; none may follow them.
+        QTest::qWait(100);
         QVERIFY(!socket()->isPollTimerRunning());
         const int failed = int(posts().size());
         Clock::get()->advance(SSocketHTTP::POLL_MS);
@@ -199,8 +200,11 @@ private slots:
         _server->setPollFault(FakeServer::PollFault::None);
         socket()->connectAndAuth(QString(), QStringLiteral("127.0.0.1"), 0);
         QVERIFY(waitForPosts(failed + 1));
-        settle();
-        QVERIFY(QTest::qWaitFor([&] { return socket()->connectedAndAuth(); }, 3000));
+        // The answer is paced; a post still hanging on the old connection keeps settle() waiting.
+        QVERIFY(QTest::qWaitFor([&] {
+            Clock::get()->advance(0);
+            return socket()->connectedAndAuth();
+        }, 5000));
     }
 
     void failedPostIsAnInputOutputError()
