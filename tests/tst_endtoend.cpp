@@ -1,6 +1,6 @@
 // Whole games against the real local server, each scenario in a process of its own (the client is
 // made of singletons): a second client is this executable again, run with the name of its part.
-// ctest-separate: gameOverTheSocket gameOverHttpPolling gameThroughACutSocket gameEndedWhileAwayIsToldOnReturn serverRestartForgetsTheGame twoClientsPlayEachOther duelsBetweenTwoClients aTournamentFromJoiningToItsPrize faultsAtTheMomentsThatMatter:bytewise-startup faultsAtTheMomentsThatMatter:bytewise-shot faultsAtTheMomentsThatMatter:merged-startup faultsAtTheMomentsThatMatter:merged-shot faultsAtTheMomentsThatMatter:split-startup faultsAtTheMomentsThatMatter:split-shot faultsAtTheMomentsThatMatter:silent-lobby faultsAtTheMomentsThatMatter:silent-placing faultsAtTheMomentsThatMatter:silent-shot faultsAtTheMomentsThatMatter:silent-gameover faultsAtTheMomentsThatMatter:reset-lobby faultsAtTheMomentsThatMatter:reset-placing faultsAtTheMomentsThatMatter:reset-shot faultsAtTheMomentsThatMatter:reset-gameover faultsAtTheMomentsThatMatter:oversized-lobby faultsAtTheMomentsThatMatter:oversized-placing faultsAtTheMomentsThatMatter:oversized-shot faultsAtTheMomentsThatMatter:oversized-gameover
+// ctest-separate: gameOverTheSocket gameOverHttpPolling gameThroughACutSocket gameEndedWhileAwayIsToldOnReturn serverRestartForgetsTheGame twoClientsPlayEachOther duelsBetweenTwoClients aTournamentFromJoiningToItsPrize faultsAtTheMomentsThatMatter:bytewise-startup faultsAtTheMomentsThatMatter:bytewise-shot faultsAtTheMomentsThatMatter:merged-startup faultsAtTheMomentsThatMatter:merged-shot faultsAtTheMomentsThatMatter:split-startup faultsAtTheMomentsThatMatter:split-shot faultsAtTheMomentsThatMatter:silent-startup faultsAtTheMomentsThatMatter:silent-lobby faultsAtTheMomentsThatMatter:silent-placing faultsAtTheMomentsThatMatter:silent-shot faultsAtTheMomentsThatMatter:silent-gameover faultsAtTheMomentsThatMatter:reset-startup faultsAtTheMomentsThatMatter:reset-lobby faultsAtTheMomentsThatMatter:reset-placing faultsAtTheMomentsThatMatter:reset-shot faultsAtTheMomentsThatMatter:reset-gameover faultsAtTheMomentsThatMatter:oversized-startup faultsAtTheMomentsThatMatter:oversized-lobby faultsAtTheMomentsThatMatter:oversized-placing faultsAtTheMomentsThatMatter:oversized-shot faultsAtTheMomentsThatMatter:oversized-gameover
 
 #include "BattleRecord.h"
 #include "Cells.h"
@@ -439,12 +439,12 @@ private slots:
                                                               {"reset", TcpRelay::Fault::ResetMidMessage},
                                                               {"oversized", TcpRelay::Fault::OversizedFrame}};
         for (const auto& [name, fault] : breaking)
-            for (const QString moment : {"lobby", "placing", "shot", "gameover"})
+            for (const QString moment : {"startup", "lobby", "placing", "shot", "gameover"})
                 QTest::newRow(qPrintable(name + '-' + moment)) << fault << moment;
     }
 
     // A whole game against the bot with one fault of the server's stream at one moment: during the
-    // start-up (only the harmless ones), in the lobby, while placing, while a shot flies, or while the game-over pop-up is
+    // start-up, in the lobby, while placing, while a shot flies, or while the game-over pop-up is
     // open. Afterwards the player sees what the server holds: the same boards, the result and the
     // purse, and the lobby again, with no request left waiting for an answer.
     void faultsAtTheMomentsThatMatter()
@@ -462,13 +462,15 @@ private slots:
             if (moment != here)
                 return;
             relay.inject(fault);
-            if (!breaks || here == QStringLiteral("shot"))
+            if (!breaks || here == QStringLiteral("startup") || here == QStringLiteral("shot"))
                 return;
             recover();
         };
 
         faultAt(QStringLiteral("startup"));
         _client.start(PlayingClient::settingsFor(_server.httpPort(), relay.port()));
+        if (breaks && moment == QStringLiteral("startup"))
+            recover();
         QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
         QCOMPARE(_client.money(), START_MONEY);
         if (notice)

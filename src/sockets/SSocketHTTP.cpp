@@ -177,6 +177,7 @@ void SSocketHTTP::openConnection()
     setConnectedAndAuth(false);
     _buffer.clear();
     ++_connectionGeneration;
+    forgetOpenRequests();
     const TidewardenProfile* profile = TidewardenProfile::getInstance();
     const bool hasHttp = !profile->httpURL().isEmpty();
     if (hasHttp && (_host.isEmpty() || _port == 0))
@@ -383,8 +384,8 @@ void SSocketHTTP::onCloseEvent()
     emptyPopUpQueues();
 }
 
-// The answers of a connection that has closed never come: the next connection's server knows
-// nothing of its requests.
+// The answers of a connection that has closed, or been replaced by a new one, never come: the
+// next connection's server knows nothing of its requests.
 void SSocketHTTP::forgetOpenRequests()
 {
     Call::removeAll();
