@@ -8,10 +8,11 @@
 #include <QFile>
 #include <QTcpSocket>
 
-HttpServer::HttpServer(const ContentDir& content, PollingEndpoint& polling, QObject* parent)
+HttpServer::HttpServer(const ContentDir& content, PollingEndpoint& polling, const SocketLimits& limits, QObject* parent)
     : QObject(parent)
     , _content(content)
     , _polling(polling)
+    , _limits(limits)
 {
     connect(&_server, &QTcpServer::newConnection, this, &HttpServer::accept);
 }
@@ -25,10 +26,10 @@ void HttpServer::accept()
 {
     while (QTcpSocket* socket = _server.nextPendingConnection()) {
         socket->setParent(this);
-        _readers.insert(socket, HttpRequestReader());
+        _peers.insert(socket, {HttpRequestReader(), new SocketWatch(socket, _limits, "http " + peerName(socket))});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            _readers.remove(socket);
+            _peers.remove(socket);
             socket->deleteLater();
         });
     }
@@ -36,23 +37,25 @@ void HttpServer::accept()
 
 void HttpServer::read(QTcpSocket* socket)
 {
-    auto reader = _readers.find(socket);
-    if (reader == _readers.end())
+    const auto peer = _peers.find(socket);
+    if (peer == _peers.end())
         return;
-    reader->append(socket->readAll());
-    while (socket->state() == QAbstractSocket::ConnectedState) {
-        const std::optional<HttpRequest> request = reader->next();
-        if (reader->failed()) {
+    HttpRequestReader& reader = peer->reader;
+    SocketWatch& watch = *peer->watch;
+    reader.append(socket->readAll());
+    while (socket->state() == QAbstractSocket::ConnectedState && watch.open()) {
+        const std::optional<HttpRequest> request = reader.next();
+        if (reader.failed()) {
             qInfo().noquote() << "http" << peerName(socket) << "bad request";
-            send(socket, {400, "text/plain; charset=utf-8", "Bad Request"}, false);
+            send(socket, watch, {400, "text/plain; charset=utf-8", "Bad Request"}, false);
             return;
         }
         if (!request)
             return;
         const HttpReply reply = route(*request, peerName(socket));
-        qInfo().noquote() << "http" << peerName(socket) << request->method << request->target << reply.status
+        qInfo().noquote() << "http" << peerName(socket) << request->method << loggedTarget(*request) << reply.status
                           << reply.body.size();
-        send(socket, reply, request->keepAlive());
+        send(socket, watch, reply, request->keepAlive());
     }
 }
 
@@ -79,12 +82,30 @@ HttpReply HttpServer::serveFile(const HttpRequest& request)
     return {200, ContentDir::contentType(found.filePath), file.readAll()};
 }
 
-void HttpServer::send(QTcpSocket* socket, const HttpReply& reply, bool keepAlive)
+void HttpServer::send(QTcpSocket* socket, SocketWatch& watch, const HttpReply& reply, bool keepAlive)
 {
     socket->write(HttpResponse::build(reply.status, reply.contentType, reply.body, keepAlive));
     socket->flush();
+    watch.checkOutput();
     if (!keepAlive)
         socket->disconnectFromHost();
+}
+
+// A polling token is a secret: the log keeps only enough of it to tell two players apart.
+QByteArray HttpServer::loggedTarget(const HttpRequest& request)
+{
+    static constexpr qsizetype KEPT = 4;
+    const qsizetype queryStart = request.target.indexOf('?');
+    if (queryStart < 0)
+        return request.target;
+    QByteArrayList items = request.target.mid(queryStart + 1).split('&');
+    for (QByteArray& item : items) {
+        if (!item.startsWith("token="))
+            continue;
+        const QByteArray token = item.mid(6);
+        item = "token=" + (token.size() > 2 * KEPT ? token.left(KEPT) : QByteArray()) + "...";
+    }
+    return request.target.left(queryStart + 1) + items.join('&');
 }
 
 QString HttpServer::peerName(const QTcpSocket* socket)

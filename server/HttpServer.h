@@ -3,6 +3,7 @@
 #include "HttpReply.h"
 #include "HttpRequest.h"
 #include "HttpRequestReader.h"
+#include "SocketWatch.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -19,22 +20,30 @@ class HttpServer : public QObject
 {
     Q_OBJECT
 public:
-    HttpServer(const ContentDir& content, PollingEndpoint& polling, QObject* parent = nullptr);
+    HttpServer(const ContentDir& content, PollingEndpoint& polling, const SocketLimits& limits, QObject* parent = nullptr);
 
     bool listen(const QHostAddress& address, quint16 port);
     quint16 port() const { return _server.serverPort(); }
     QString errorString() const { return _server.errorString(); }
 
 private:
+    struct Peer
+    {
+        HttpRequestReader reader;
+        SocketWatch* watch = nullptr;
+    };
+
     void accept();
     void read(QTcpSocket* socket);
     HttpReply route(const HttpRequest& request, const QString& peer);
     HttpReply serveFile(const HttpRequest& request);
-    void send(QTcpSocket* socket, const HttpReply& reply, bool keepAlive);
+    void send(QTcpSocket* socket, SocketWatch& watch, const HttpReply& reply, bool keepAlive);
     static QString peerName(const QTcpSocket* socket);
+    static QByteArray loggedTarget(const HttpRequest& request);
 
     QTcpServer _server;
     const ContentDir& _content;
     PollingEndpoint& _polling;
-    QHash<QTcpSocket*, HttpRequestReader> _readers;
+    const SocketLimits _limits;
+    QHash<QTcpSocket*, Peer> _peers;
 };

@@ -62,9 +62,14 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const QCommandLineOption dayMs("day-ms", "Length of the server's day (default: the real days).", "ms");
     const QCommandLineOption social("social", "The social network's players: a script of the client's social stand-in.",
                                     "file");
+    const QCommandLineOption idleMs("idle-ms", "Silence after which a socket that has not signed in is closed.", "ms",
+                                    "60000");
+    const QCommandLineOption maxUnsentBytes("max-unsent-bytes",
+                                            "Output waiting for a slow reader after which it is dropped.", "bytes",
+                                            QString::number(SocketLimits().maxUnsentBytes));
     parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs, turnMs, botDelayMs, botThinkMs,
                        seed, notice, storeKey, freeGifts, tournamentBeginMs, tournamentMs, tournamentFee,
-                       tournamentChips, bonuses, date, dayMs, social});
+                       tournamentChips, bonuses, date, dayMs, social, idleMs, maxUnsentBytes});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -152,5 +157,12 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
         options.dayMs = *length;
     }
     options.socialFile = parser.value(social);
+    const std::optional<qint64> idle = numberValue(parser.value(idleMs), 1, INT_MOST);
+    const std::optional<qint64> unsent = numberValue(parser.value(maxUnsentBytes), 1, std::numeric_limits<qint64>::max());
+    if (!idle || !unsent) {
+        error = "wrong --idle-ms or --max-unsent-bytes";
+        return std::nullopt;
+    }
+    options.socketLimits = {int(*idle), *unsent};
     return options;
 }

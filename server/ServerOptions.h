@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SocketWatch.h"
+
 #include <QDate>
 #include <QHostAddress>
 #include <QString>
@@ -42,6 +44,7 @@ struct ServerOptions
     qint64 dayMs = 0;
     // The social network's players (the client's social script); none when empty.
     QString socialFile;
+    SocketLimits socketLimits;
 
     // The options of these arguments, or nothing with the reason in `error`.
     static std::optional<ServerOptions> parse(const QStringList& arguments, QString& error);

@@ -7,13 +7,14 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-SocketClient::SocketClient(QTcpSocket* socket, const Dispatcher& dispatcher, QObject* parent)
+SocketClient::SocketClient(QTcpSocket* socket, const Dispatcher& dispatcher, const SocketLimits& limits, QObject* parent)
     : QObject(parent)
     , _socket(socket)
     , _dispatcher(dispatcher)
     , _name(QStringLiteral("tcp %1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort()))
 {
     _socket->setParent(this);
+    _watch = new SocketWatch(socket, limits, _name);
     // An answer and the pushes after it go out as separate small writes, which must not wait
     // for the client to acknowledge the first.
     _socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -35,28 +36,38 @@ void SocketClient::setSession(Session* session)
     if (this->session())
         this->session()->detach(this);
     Connection::setSession(session);
+    _watch->setSignedIn(session != nullptr);
     if (session)
         session->attach(this);
 }
 
 void SocketClient::write(const QByteArray& frame)
 {
-    if (_socket->state() != QAbstractSocket::ConnectedState)
+    if (_socket->state() != QAbstractSocket::ConnectedState || !_watch->open())
         return;
     _socket->write(frame);
     _socket->flush();
+    _watch->checkOutput();
 }
 
 void SocketClient::takenOver()
 {
     qInfo().noquote() << _name << "signed in elsewhere";
     Connection::setSession(nullptr);
+    _watch->setSignedIn(false);
 }
 
 void SocketClient::read()
 {
-    for (const QByteArray& text : _scanner.append(_socket->readAll()))
+    const QByteArray arrived = _socket->readAll();
+    if (!_watch->open())
+        return;
+    for (const QByteArray& text : _scanner.append(arrived)) {
+        // A peer being dropped gets nothing more done for it.
+        if (!_watch->open())
+            return;
         handleText(text);
+    }
     if (_scanner.overflowed()) {
         qWarning().noquote() << _name << "request too long, closing";
         _socket->abort();

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "JsonObjectScanner.h"
 #include "SessionLink.h"
+#include "SocketWatch.h"
 
 #include <QObject>
 #include <QTcpSocket>
@@ -15,7 +16,7 @@ class SocketClient : public QObject, public Connection, public SessionLink
 {
     Q_OBJECT
 public:
-    SocketClient(QTcpSocket* socket, const Dispatcher& dispatcher, QObject* parent = nullptr);
+    SocketClient(QTcpSocket* socket, const Dispatcher& dispatcher, const SocketLimits& limits, QObject* parent = nullptr);
     ~SocketClient() override;
 
     void setSession(Session* session) override;
@@ -32,6 +33,7 @@ private:
     void closed();
 
     QTcpSocket* _socket;
+    SocketWatch* _watch;
     const Dispatcher& _dispatcher;
     JsonObjectScanner _scanner;
     QString _name;

@@ -4,9 +4,10 @@
 
 #include <QTcpSocket>
 
-SocketServer::SocketServer(const Dispatcher& dispatcher, QObject* parent)
+SocketServer::SocketServer(const Dispatcher& dispatcher, const SocketLimits& limits, QObject* parent)
     : QObject(parent)
     , _dispatcher(dispatcher)
+    , _limits(limits)
 {
     connect(&_server, &QTcpServer::newConnection, this, &SocketServer::accept);
 }
@@ -19,5 +20,5 @@ bool SocketServer::listen(const QHostAddress& address, quint16 port)
 void SocketServer::accept()
 {
     while (QTcpSocket* socket = _server.nextPendingConnection())
-        new SocketClient(socket, _dispatcher, this);
+        new SocketClient(socket, _dispatcher, _limits, this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SocketWatch.h"
+
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
@@ -11,7 +13,7 @@ class SocketServer : public QObject
 {
     Q_OBJECT
 public:
-    SocketServer(const Dispatcher& dispatcher, QObject* parent = nullptr);
+    SocketServer(const Dispatcher& dispatcher, const SocketLimits& limits, QObject* parent = nullptr);
 
     bool listen(const QHostAddress& address, quint16 port);
     quint16 port() const { return _server.serverPort(); }
@@ -22,4 +24,5 @@ private:
 
     QTcpServer _server;
     const Dispatcher& _dispatcher;
+    const SocketLimits _limits;
 };

@@ -143,6 +143,19 @@ private slots:
         QVERIFY(found);
     }
 
+    // Repairing broken sequences does not make every text JSON: what the parser still refuses
+    // (here broken sequences before and after a backslash, as the fuzzer found it) is treated like
+    // any invalid text, once.
+    void brokenTextThatStaysInvalidClosesTheConnection()
+    {
+        const QByteArray text("{\"method\":\"opponentFire\",\"p\xa3\x8d\x9e\x92\x8c\xdd\xc5\\\xca" "2]}");
+        listen(QStringLiteral("ping"));
+        _server->sendRaw(frame(text) + frame(R"({"method":"ping","params":1})"));
+        QVERIFY(QTest::qWaitFor([&] { return !socket()->connected(); }, 3000));
+        QTest::qWait(30);
+        QVERIFY(_seen.isEmpty());
+    }
+
     void messageOverTheBoundIsTreatedAsInvalid()
     {
         listen(QStringLiteral("ping"));

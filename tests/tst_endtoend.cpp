@@ -1,6 +1,6 @@
 // Whole games against the real local server, each scenario in a process of its own (the client is
 // made of singletons): a second client is this executable again, run with the name of its part.
-// ctest-separate: gameOverTheSocket gameOverHttpPolling gameThroughACutSocket gameEndedWhileAwayIsToldOnReturn serverRestartForgetsTheGame twoClientsPlayEachOther duelsBetweenTwoClients aTournamentFromJoiningToItsPrize
+// ctest-separate: gameOverTheSocket gameOverHttpPolling gameThroughACutSocket gameEndedWhileAwayIsToldOnReturn serverRestartForgetsTheGame twoClientsPlayEachOther duelsBetweenTwoClients aTournamentFromJoiningToItsPrize faultsAtTheMomentsThatMatter:bytewise-startup faultsAtTheMomentsThatMatter:bytewise-shot faultsAtTheMomentsThatMatter:merged-startup faultsAtTheMomentsThatMatter:merged-shot faultsAtTheMomentsThatMatter:split-startup faultsAtTheMomentsThatMatter:split-shot faultsAtTheMomentsThatMatter:silent-startup faultsAtTheMomentsThatMatter:silent-lobby faultsAtTheMomentsThatMatter:silent-placing faultsAtTheMomentsThatMatter:silent-shot faultsAtTheMomentsThatMatter:silent-gameover faultsAtTheMomentsThatMatter:reset-startup faultsAtTheMomentsThatMatter:reset-lobby faultsAtTheMomentsThatMatter:reset-placing faultsAtTheMomentsThatMatter:reset-shot faultsAtTheMomentsThatMatter:reset-gameover faultsAtTheMomentsThatMatter:oversized-startup faultsAtTheMomentsThatMatter:oversized-lobby faultsAtTheMomentsThatMatter:oversized-placing faultsAtTheMomentsThatMatter:oversized-shot faultsAtTheMomentsThatMatter:oversized-gameover
 
 #include "BattleRecord.h"
 #include "Cells.h"
@@ -17,6 +17,7 @@
 #include "components/lobby/duels/GroupDuelRequest.h"
 #include "components/lobby/duels/GroupDuelWaiting.h"
 #include "components/lobby/rooms/GroupRooms.h"
+#include "components/popups/GroupPopUp.h"
 #include "components/userinfo/GroupUserInfo.h"
 #include "components/lobby/tournament/GroupTournament.h"
 #include "components/lobby/tournament/GroupTournamentWin.h"
@@ -43,6 +44,8 @@
 #include <QtTest>
 #include <cstdio>
 
+Q_DECLARE_METATYPE(TcpRelay::Fault)
+
 namespace {
 constexpr double START_MONEY = 10000;
 constexpr double CHEAPEST_BET = 100;
@@ -57,6 +60,8 @@ constexpr qint64 TOURNAMENT_FEE = 500;
 constexpr qint64 TOURNAMENT_CHIPS = 1000;
 const QStringList SHORT_TOURNAMENT{"--tournament-ms", "25000", "--tournament-fee", QString::number(TOURNAMENT_FEE),
                                    "--tournament-chips", QString::number(TOURNAMENT_CHIPS)};
+// A notice with characters of two, three and four bytes, for faults that cut characters in two.
+const QStringList WIDE_NOTICE{"--notice", QStringLiteral("Добро пожаловать — ⚓ 🌊")};
 
 // What the second client tells the first on its output, one line each.
 const QByteArray FLEET_LINE = "e2e fleet:";
@@ -185,6 +190,25 @@ private:
         QVERIFY2(_client.createTable(), qPrintable(_client.failure()));
     }
 
+    // The server's notice, whole, in a dialog, which OK closes.
+    void closeNotice(const QString& text)
+    {
+        const auto dialog = [] { return qobject_cast<GroupPopUp*>(SPopUps::getInstance()->selectedItem()); };
+        QVERIFY2(_client.waitFor([&] { return dialog() != nullptr; }), "the notice");
+        QCOMPARE(dialog()->text(), text);
+        dialog()->ok();
+    }
+
+    // The connection was lost: the overlay shows, and a tap brings it back, signed in.
+    void recover()
+    {
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(_client.waitForOverlay(), qPrintable(_client.failure()));
+        QVERIFY2(_client.tapOverlay(), qPrintable(_client.failure()));
+        QVERIFY2(_client.waitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }), "signed in again");
+    }
+
     // The game has begun at the player's table, who shoots first, and the fleet is placed.
     void beginAtOwnTable()
     {
@@ -298,7 +322,7 @@ private:
         const double won = outcome == QStringLiteral("win") ? bet : -bet;
         QCOMPARE(own.value("money").toDouble(), won);
         QCOMPARE(opponent.value("money").toDouble(), -won);
-        QVERIFY2(_client.waitFor([this] { return record().money() && _client.money() == *record().money(); }),
+        QVERIFY2(_client.waitFor([&] { return record().money() == START_MONEY + won && _client.money() == *record().money(); }),
                  "the balance follows the server's purse");
         QCOMPARE(_client.money(), START_MONEY + won);
         QVERIFY2(_client.waitFor([this] { return _client.resultPopUp() != nullptr; }), "the game-over pop-up");
@@ -325,7 +349,8 @@ private:
                  "the lobby with the rooms pop-up in a hall");
         QVERIFY(!_client.resultPopUp());
         QCOMPARE(STables::getInstance()->state(), STables::NO);
-        QCOMPARE(SHalls::getInstance()->hallId(), SHalls::getInstance()->hallAt(0)->id());
+        // After a sign-in that told the hall, the hall is known as the selected one alone.
+        QCOMPARE(SHalls::getInstance()->selectedHall(), SHalls::getInstance()->hallAt(0));
         // The server tells the hall's tables again, so the rooms offer a new table at once.
         QVERIFY2(_client.waitFor([] {
                      return STables::getInstance()->acTables()->allRows().contains(QVariant(STables::CREATE));
@@ -397,6 +422,99 @@ private:
     }
 
 private slots:
+    void faultsAtTheMomentsThatMatter_data()
+    {
+        QTest::addColumn<TcpRelay::Fault>("fault");
+        QTest::addColumn<QString>("moment");
+
+        // Faults the connection must ride out without the player noticing.
+        const QList<QPair<QString, TcpRelay::Fault>> harmless{{"bytewise", TcpRelay::Fault::ByteAtATime},
+                                                               {"merged", TcpRelay::Fault::Merged},
+                                                               {"split", TcpRelay::Fault::SplitCharacters}};
+        for (const auto& [name, fault] : harmless)
+            for (const QString moment : {"startup", "shot"})
+                QTest::newRow(qPrintable(name + '-' + moment)) << fault << moment;
+        // Faults that lose the connection: the overlay, a tap, and the game where the server has it.
+        const QList<QPair<QString, TcpRelay::Fault>> breaking{{"silent", TcpRelay::Fault::Silent},
+                                                              {"reset", TcpRelay::Fault::ResetMidMessage},
+                                                              {"oversized", TcpRelay::Fault::OversizedFrame}};
+        for (const auto& [name, fault] : breaking)
+            for (const QString moment : {"startup", "lobby", "placing", "shot", "gameover"})
+                QTest::newRow(qPrintable(name + '-' + moment)) << fault << moment;
+    }
+
+    // A whole game against the bot with one fault of the server's stream at one moment: during the
+    // start-up, in the lobby, while placing, while a shot flies, or while the game-over pop-up is
+    // open. Afterwards the player sees what the server holds: the same boards, the result and the
+    // purse, and the lobby again, with no request left waiting for an answer.
+    void faultsAtTheMomentsThatMatter()
+    {
+        QFETCH(TcpRelay::Fault, fault);
+        QFETCH(QString, moment);
+        // Only the server's notice has characters of more than one byte.
+        const bool notice = fault == TcpRelay::Fault::SplitCharacters && moment == QStringLiteral("startup");
+        startServer(notice ? QUICK_BOT + WIDE_NOTICE : QUICK_BOT);
+        TcpRelay relay(_server.tcpPort());
+        Random::get()->seed(15);
+        const bool breaks = fault == TcpRelay::Fault::Silent || fault == TcpRelay::Fault::ResetMidMessage
+                            || fault == TcpRelay::Fault::OversizedFrame;
+        const auto faultAt = [&](const QString& here) {
+            if (moment != here)
+                return;
+            relay.inject(fault);
+            if (!breaks || here == QStringLiteral("startup") || here == QStringLiteral("shot"))
+                return;
+            recover();
+        };
+
+        faultAt(QStringLiteral("startup"));
+        _client.start(PlayingClient::settingsFor(_server.httpPort(), relay.port()));
+        if (breaks && moment == QStringLiteral("startup"))
+            recover();
+        QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
+        QCOMPARE(_client.money(), START_MONEY);
+        if (notice)
+            closeNotice(WIDE_NOTICE.last());
+        faultAt(QStringLiteral("lobby"));
+        QVERIFY2(_client.enterCheapestHall(), qPrintable(_client.failure()));
+        QVERIFY2(_client.createTable(), qPrintable(_client.failure()));
+        QVERIFY2(_client.waitForGame(), qPrintable(_client.failure()));
+        const int gameId = record().gameId();
+        faultAt(QStringLiteral("placing"));
+        deploy();
+        const auto planned = [] { return ShotPlanner::next(game()->opponentCells()); };
+        QVERIFY2(_client.playUntil(planned, [this] { return record().shots().size() >= 3; }), qPrintable(_client.failure()));
+        QVERIFY2(_client.waitFor([this] { return _client.holdsTurn(); }), "the own turn");
+        faultAt(QStringLiteral("shot"));
+        if (breaks && moment == QStringLiteral("shot")) {
+            // The shot goes out; its answer meets the fault.
+            const ColumnRow cell = Cells::getColumnRowByIndex(*planned());
+            _client.click(_client.opponentBoard(), GShip::getXYCenter(cell.column, cell.row));
+            recover();
+        }
+        QCOMPARE(record().gameId(), gameId);
+        QVERIFY2(_client.playUntil(planned), qPrintable(_client.failure()));
+        finishedOnTheBoards();
+        if (QTest::currentTestFailed())
+            return;
+        const double purse = _client.money();
+        faultAt(QStringLiteral("gameover"));
+        if (breaks && moment == QStringLiteral("gameover")) {
+            QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
+            QCOMPARE(_client.money(), purse);
+        } else {
+            closeResultBackToTheLobby();
+        }
+        // Only the requests that this server takes without an answer wait for one.
+        const QStringList quiet{"updateSocialInfo", "setSubscribeMode", "changeLanguage", "updateSocialFriends",
+                                "notificationReceived", "log"};
+        const auto answered = [&] {
+            const QStringList open = Call::openMethods();
+            return std::all_of(open.begin(), open.end(), [&](const QString& method) { return quiet.contains(method); });
+        };
+        QVERIFY2(_client.waitFor(answered), qPrintable(Call::openMethods().join(' ')));
+    }
+
     void gameOverTheSocket()
     {
         playAgainstTheBot(true);

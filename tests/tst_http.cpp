@@ -10,6 +10,8 @@
 #include <QNetworkReply>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(FakeServer::PollFault)
+
 // The HTTP polling transport against the fake server's polling endpoint, with the client's clock
 // stepped by hand: no real waiting for the 3 s and 0.5 s polls. What the client has posted is read
 // from its own requests in flight, and a reply counts as handled once the client has finished it.
@@ -163,6 +165,46 @@ private slots:
         QVERIFY(settle());
         QCOMPARE(socket()->token(), QStringLiteral("t2"));
         QVERIFY(socket()->isPollTimerRunning());
+    }
+
+    void pollFaultsEndTheConnection_data()
+    {
+        QTest::addColumn<FakeServer::PollFault>("fault");
+        QTest::addColumn<int>("timeoutMs");
+
+        QTest::newRow("status 500") << FakeServer::PollFault::Status500 << 5000;
+        QTest::newRow("a body that is not the protocol") << FakeServer::PollFault::NotProtocol << 5000;
+        QTest::newRow("a redirect loop") << FakeServer::PollFault::RedirectLoop << 5000;
+        QTest::newRow("a huge Content-Length, then the end") << FakeServer::PollFault::HugeContentLength << 5000;
+        QTest::newRow("no reply") << FakeServer::PollFault::Hang << SSocketHTTP::POST_TIMEOUT_MS + 15000;
+    }
+
+    // However the endpoint fails, the connection ends (the overlay offers the player a new
+    // attempt), polls no more, and a new sign-in works once the endpoint is sound again.
+    void pollFaultsEndTheConnection()
+    {
+        QFETCH(FakeServer::PollFault, fault);
+        QFETCH(int, timeoutMs);
+        startWithToken(QStringLiteral("t1"));
+        _server->setPollFault(fault);
+        socket()->pingHTTP();
+        QVERIFY(QTest::qWaitFor([&] { return !socket()->connectedAndAuth(); }, timeoutMs));
+        // Posts to an endpoint that does not answer stay on their way; none may follow them.
+        QTest::qWait(100);
+        QVERIFY(!socket()->isPollTimerRunning());
+        const int failed = int(posts().size());
+        Clock::get()->advance(SSocketHTTP::POLL_MS);
+        QTest::qWait(100);
+        QCOMPARE(int(posts().size()), failed);
+
+        _server->setPollFault(FakeServer::PollFault::None);
+        socket()->connectAndAuth(QString(), QStringLiteral("127.0.0.1"), 0);
+        QVERIFY(waitForPosts(failed + 1));
+        // The answer is paced; a post still hanging on the old connection keeps settle() waiting.
+        QVERIFY(QTest::qWaitFor([&] {
+            Clock::get()->advance(0);
+            return socket()->connectedAndAuth();
+        }, 5000));
     }
 
     void failedPostIsAnInputOutputError()

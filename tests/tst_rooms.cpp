@@ -476,12 +476,16 @@ private slots:
         QFETCH(QStringList, sent);
         QFETCH(bool, stillOpen);
         createTable();
-        GroupRooms* rooms = openRooms();
+        // A closed pop-up is deleted by the manager: only a guarded pointer may look at it afterwards.
+        QPointer<GroupRooms> rooms = openRooms();
         const int mark = _wire.mark();
         _wire.push(method, params);
         QCOMPARE(_wire.sentSince(mark), sent);
         QCOMPARE(queuedClasses(), stillOpen ? QStringList{"GroupRooms"} : QStringList());
-        QVERIFY(!rooms->stayOnTable());
+        if (stillOpen)
+            QVERIFY(!rooms->stayOnTable());
+        else
+            QTRY_VERIFY(rooms.isNull());
     }
 
     void theGameKeepsTheTable()

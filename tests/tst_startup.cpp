@@ -431,7 +431,9 @@ private slots:
     // finds them in the heap instead of faulting new pages in.
     void laterBurstsFaultNoPagesIn()
     {
-#if defined(__GLIBC__)
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer's allocator replaces the C library's heap, whose policy this checks");
+#elif defined(__GLIBC__)
         profile();
         const auto burst = [] {
             std::vector<std::unique_ptr<char[]>> pieces;

@@ -79,9 +79,22 @@ void Call::removeByName(const QString& idText)
     registry().erase(idOf(idText));
 }
 
+void Call::removeAll()
+{
+    registry().clear();
+}
+
 int Call::openCount()
 {
     return int(registry().size());
+}
+
+QStringList Call::openMethods()
+{
+    QStringList methods;
+    for (const auto& [id, call] : std::as_const(registry()))
+        methods.append(call->name);
+    return methods;
 }
 
 int Call::nextId()

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 
@@ -25,7 +26,10 @@ public:
     static std::shared_ptr<Call> create(const QString& name, const QJsonArray& params, const QVariant& customParams);
     static std::shared_ptr<Call> getByName(const QString& idText);
     static void removeByName(const QString& idText);
+    static void removeAll();
     static int openCount();
+    // The methods of the requests still waiting for their answers, in no order.
+    static QStringList openMethods();
     static int nextId();
 
 private:

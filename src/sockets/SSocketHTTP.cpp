@@ -178,6 +178,7 @@ void SSocketHTTP::openConnection()
     setConnectedAndAuth(false);
     _buffer.clear();
     ++_connectionGeneration;
+    forgetOpenRequests();
     const TidewardenProfile* profile = TidewardenProfile::getInstance();
     const bool hasHttp = !profile->httpURL().isEmpty();
     if (hasHttp && (_host.isEmpty() || _port == 0))
@@ -372,6 +373,7 @@ void SSocketHTTP::close()
     setConnectedAndAuth(false);
     _buffer.clear();
     ++_connectionGeneration;
+    forgetOpenRequests();
     if (_isHTTP) {
         // Nothing of this connection goes on polling until the next one opens.
         cancelEarlyPolls();
@@ -398,11 +400,19 @@ void SSocketHTTP::onCloseEvent()
     if (_wrongProtocol)
         return;
     ++_closeCount;
+    forgetOpenRequests();
     SLogs* logs = SLogs::getInstance();
     logs->resetRecords();
     writeDiagnostics(logs->closeLog());
     logs->closeLog().insert(QStringLiteral("closes"), _closeCount);
     emptyPopUpQueues();
+}
+
+// The answers of a connection that has closed, or been replaced by a new one, never come: the
+// next connection's server knows nothing of its requests.
+void SSocketHTTP::forgetOpenRequests()
+{
+    Call::removeAll();
 }
 
 void SSocketHTTP::emptyPopUpQueues()
@@ -488,10 +498,11 @@ bool SSocketHTTP::consumeMessageBytes(QByteArrayView bytes)
 bool SSocketHTTP::parseString(const QByteArray& text)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error == QJsonParseError::IllegalUTF8String) {
-        // Broken sequences read as U+FFFD, as in every other text from the server.
-        return parseString(QString::fromUtf8(text).toUtf8());
+        // Broken sequences read as U+FFFD, as in every other text from the server. Once: a text
+        // that the parser still refuses then (a broken sequence after a backslash) is not JSON.
+        document = QJsonDocument::fromJson(QString::fromUtf8(text).toUtf8(), &error);
     }
     if (error.error == QJsonParseError::NoError) {
         if (document.isObject())

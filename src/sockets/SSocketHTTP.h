@@ -76,6 +76,8 @@ public:
     void handleMessage(const QJsonObject& message);
     // Reads one arrival of socket data: the bytes as the socket delivers them, in any cut.
     void receiveArrival(QByteArrayView bytes);
+    // The methods that have listeners now, sorted.
+    QStringList listenedMethods() const { return _listeners.types(); }
 
 signals:
     void isHTTPChanged();
@@ -113,6 +115,7 @@ private:
     void stopTimers();
     void cancelEarlyPolls();
     void emptyPopUpQueues();
+    void forgetOpenRequests();
     void writeDiagnostics(QVariantMap& record) const;
     void post(const QByteArray& body, bool readReply);
     void onPostFinished(QNetworkReply* reply, quint64 generation);

@@ -66,3 +66,13 @@ int SocketListeners::count(const QString& type) const
         return 0;
     return int(std::count_if(found->begin(), found->end(), [](const auto& e) { return !e->owner.isNull(); }));
 }
+
+QStringList SocketListeners::types() const
+{
+    QStringList types;
+    for (auto list = _byType.cbegin(); list != _byType.cend(); ++list)
+        if (!list->empty())
+            types.append(list.key());
+    types.sort();
+    return types;
+}

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     void removeAll(QObject* owner);
     void dispatch(const SocketEvent& event);
     int count(const QString& type) const;
+    // Sorted.
+    QStringList types() const;
 
 private:
     struct Entry

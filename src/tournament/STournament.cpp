@@ -205,13 +205,21 @@ void STournament::replacePrizes(const QJsonArray& records)
 
 void STournament::setPrize(int index, TournamentPrize* prize)
 {
-    static constexpr void (STournament::*notifiers[TOP_ROWS])() = {
-        &STournament::prize0Changed, &STournament::prize1Changed, &STournament::prize2Changed,
-        &STournament::prize3Changed, &STournament::prize4Changed};
-    if (_prizes[index] == prize)
+    if (index < 0 || index >= TOP_ROWS || _prizes[index] == prize)
         return;
     _prizes[index] = prize;
-    (this->*notifiers[index])();
+    emitPrizeChanged(index);
+}
+
+void STournament::emitPrizeChanged(int index)
+{
+    switch (index) {
+    case 0: emit prize0Changed(); break;
+    case 1: emit prize1Changed(); break;
+    case 2: emit prize2Changed(); break;
+    case 3: emit prize3Changed(); break;
+    case 4: emit prize4Changed(); break;
+    }
 }
 
 void STournament::updatePrizesSum()

@@ -140,6 +140,7 @@ private:
     void onGameNotice(const SocketEvent& event);
     void setId(int id);
     void setPrize(int index, TournamentPrize* prize);
+    void emitPrizeChanged(int index);
     void replacePrizes(const QJsonArray& records);
     void restartTimer(RepeatTimer* timer, const QDateTime& time);
     void updateStatus();

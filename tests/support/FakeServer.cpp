@@ -258,6 +258,10 @@ void FakeServer::handlePoll(QTcpSocket* socket, const HttpRequest& request)
     _httpMode = true;
     if (!request.body.trimmed().isEmpty())
         receive(request.body);
+    if (_pollFault != PollFault::None) {
+        replyFaulty(socket, request);
+        return;
+    }
     if (_holdPolls) {
         _httpConnections[socket].busy = true;
         _heldPolls.append({socket, request.keepAlive()});
@@ -298,6 +302,32 @@ void FakeServer::replyStatic(QTcpSocket* socket, const HttpRequest& request)
     ++found->served;
     const QPair<int, QByteArray>& chosen = found->replies.at(index);
     reply(socket, chosen.first, found->contentType, chosen.second, request.keepAlive());
+}
+
+void FakeServer::replyFaulty(QTcpSocket* socket, const HttpRequest& request)
+{
+    switch (_pollFault) {
+    case PollFault::None:
+        return;
+    case PollFault::Status500:
+        reply(socket, 500, "text/plain", "Internal Server Error", request.keepAlive());
+        return;
+    case PollFault::Hang:
+        _httpConnections[socket].busy = true;
+        return;
+    case PollFault::NotProtocol:
+        reply(socket, 200, "text/html", "<html><body><h1>502 Bad Gateway</h1></body></html>", request.keepAlive());
+        return;
+    case PollFault::RedirectLoop:
+        socket->write("HTTP/1.1 302 Found\r\nLocation: " + request.target + "\r\nContent-Length: 0\r\n\r\n");
+        return;
+    case PollFault::HugeContentLength:
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1099511627776\r\n\r\n"
+                      "{\"method\":\"ping\",\"params\":[]}\x03");
+        socket->flush();
+        socket->disconnectFromHost();
+        return;
+    }
 }
 
 void FakeServer::reply(QTcpSocket* socket, int status, const QByteArray& contentType, const QByteArray& body,

@@ -51,6 +51,10 @@ public:
     QList<HttpRequest> httpRequestsTo(const QString& path) const;
     bool waitForHttpRequests(int count, int timeoutMs = 5000);
 
+    // How the polling endpoint fails, until set back to None. Requests are still read and recorded.
+    enum class PollFault { None, Status500, Hang, NotProtocol, RedirectLoop, HugeContentLength };
+    void setPollFault(PollFault fault) { _pollFault = fault; }
+
     // HTTP polling endpoint, "/tw/vorn" unless set.
     void setPollPath(const QString& path) { _pollPath = path; }
     QString pollPath() const { return _pollPath; }
@@ -120,6 +124,7 @@ private:
     void handleHttp(QTcpSocket* socket, const HttpRequest& request);
     void handlePoll(QTcpSocket* socket, const HttpRequest& request);
     void replyStatic(QTcpSocket* socket, const HttpRequest& request);
+    void replyFaulty(QTcpSocket* socket, const HttpRequest& request);
     void reply(QTcpSocket* socket, int status, const QByteArray& contentType, const QByteArray& body, bool keepAlive);
     QByteArray takeQueue();
     void receive(const QByteArray& jsonText);
@@ -137,6 +142,7 @@ private:
     bool _httpMode = false;
     QString _pollPath = "/tw/vorn";
     bool _holdPolls = false;
+    PollFault _pollFault = PollFault::None;
     QList<HeldPoll> _heldPolls;
     QList<QByteArray> _queue;
     QMap<QString, StaticReply> _static;

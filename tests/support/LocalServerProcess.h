@@ -23,6 +23,7 @@ public:
     bool restart();
     void stop();
     bool isRunning() const { return _process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return _process.processId(); }
 
     quint16 tcpPort() const { return _tcpPort; }
     quint16 httpPort() const { return _httpPort; }

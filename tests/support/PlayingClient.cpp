@@ -297,8 +297,9 @@ bool PlayingClient::waitForBoardsDrawn()
 
 bool PlayingClient::waitForOverlay()
 {
-    QQuickItem* overlay = viewOf(tidewarden::getInstance()->groupMain()->groupConnection());
-    const bool shown = waitFor([overlay] {
+    // The overlay's view may still be on its way when the connection is lost.
+    const bool shown = waitFor([this] {
+        const QQuickItem* overlay = viewOf(tidewarden::getInstance()->groupMain()->groupConnection());
         return overlay && overlay->isVisible() && !SSocketHTTP::getInstance()->connectedAndAuth();
     });
     return shown || fail(QStringLiteral("the connection overlay"));
