@@ -9,6 +9,7 @@
 #include "GShips.h"
 #include "LocalServerProcess.h"
 #include "PlayingClient.h"
+#include "SecondClient.h"
 #include "ShotPlanner.h"
 #include "TcpRelay.h"
 #include "components/lobby/duels/GroupDuelCanceled.h"
@@ -67,8 +68,8 @@ const QStringList WIDE_NOTICE{"--notice", QStringLiteral("Добро пожал�
 const QByteArray FLEET_LINE = "e2e fleet:";
 const QByteArray OWN_BOARD_LINE = "e2e own board:";
 const QByteArray OPPONENT_BOARD_LINE = "e2e opponent board:";
-const char* const TCP_PORT_VARIABLE = "TW_E2E_TCP_PORT";
-const char* const HTTP_PORT_VARIABLE = "TW_E2E_HTTP_PORT";
+const char* const TCP_PORT_VARIABLE = SecondClient::TCP_PORT_VARIABLE;
+const char* const HTTP_PORT_VARIABLE = SecondClient::HTTP_PORT_VARIABLE;
 const char* const TABLE_VARIABLE = "TW_E2E_TABLE";
 const char* const DUEL_VARIABLE = "TW_E2E_DUEL";
 
@@ -671,21 +672,12 @@ private slots:
         openTable(_server.tcpPort());
         if (QTest::currentTestFailed())
             return;
-        QTemporaryDir secondSettings;
-        QVERIFY(secondSettings.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(TCP_PORT_VARIABLE, QString::number(_server.tcpPort()));
-        environment.insert(HTTP_PORT_VARIABLE, QString::number(_server.httpPort()));
-        environment.insert(TABLE_VARIABLE, QString::number(_client.uid(), 'f', 0));
-        // Two clients of one user keep their settings stores apart.
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), secondSettings.path());
-        QProcess second;
-        second.setProcessEnvironment(environment);
-        second.setProcessChannelMode(QProcess::MergedChannels);
-        QByteArray output;
-        connect(&second, &QProcess::readyRead, this, [&] { output += second.readAll(); });
-        second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("secondClientAtTheTable")});
-        const auto secondFinished = [&] { return second.state() == QProcess::NotRunning; };
+        SecondClient secondClient;
+        QVERIFY(secondClient.start(QStringLiteral("secondClientAtTheTable"), _server.tcpPort(), _server.httpPort(), TABLE_VARIABLE,
+                                   QString::number(_client.uid(), 'f', 0)));
+        QProcess& second = secondClient.process();
+        const QByteArray& output = secondClient.output();
+        const auto secondFinished = [&] { return secondClient.finished(); };
 
         beginAtOwnTable();
         if (QTest::currentTestFailed())
@@ -735,20 +727,12 @@ private slots:
         Random::get()->seed(31);
         _client.start(PlayingClient::settingsFor(_server.httpPort(), _server.tcpPort()));
         QVERIFY2(_client.reachLobby(), qPrintable(_client.failure()));
-        QTemporaryDir secondSettings;
-        QVERIFY(secondSettings.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(TCP_PORT_VARIABLE, QString::number(_server.tcpPort()));
-        environment.insert(HTTP_PORT_VARIABLE, QString::number(_server.httpPort()));
-        environment.insert(DUEL_VARIABLE, QString::number(_client.uid(), 'f', 0));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), secondSettings.path());
-        QProcess second;
-        second.setProcessEnvironment(environment);
-        second.setProcessChannelMode(QProcess::MergedChannels);
-        QByteArray output;
-        connect(&second, &QProcess::readyRead, this, [&] { output += second.readAll(); });
-        second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("secondClientOfTheDuels")});
-        const auto secondFinished = [&] { return second.state() == QProcess::NotRunning; };
+        SecondClient secondClient;
+        QVERIFY(secondClient.start(QStringLiteral("secondClientOfTheDuels"), _server.tcpPort(), _server.httpPort(), DUEL_VARIABLE,
+                                   QString::number(_client.uid(), 'f', 0)));
+        QProcess& second = secondClient.process();
+        const QByteArray& output = secondClient.output();
+        const auto secondFinished = [&] { return secondClient.finished(); };
         const auto told = [&](const QByteArray& line) {
             return _client.waitFor([&] { return output.contains(line) || secondFinished(); }) && output.contains(line);
         };

@@ -5,6 +5,7 @@
 
 #include "LocalServerProcess.h"
 #include "PlayingClient.h"
+#include "SecondClient.h"
 #include "StoreFlow.h"
 #include "TcpRelay.h"
 #include "components/popups/GroupPopUp.h"
@@ -36,8 +37,8 @@ constexpr int SHELL = 21;
 
 const QByteArray UID_LINE = "e2e uid:";
 const QByteArray GIFT_LINE = "e2e gift from:";
-const char* const TCP_PORT_VARIABLE = "TW_E2E_TCP_PORT";
-const char* const HTTP_PORT_VARIABLE = "TW_E2E_HTTP_PORT";
+const char* const TCP_PORT_VARIABLE = SecondClient::TCP_PORT_VARIABLE;
+const char* const HTTP_PORT_VARIABLE = SecondClient::HTTP_PORT_VARIABLE;
 const char* const GIVER_VARIABLE = "TW_E2E_GIVER";
 
 // The text after the name on the first complete line that begins with it.
@@ -148,20 +149,12 @@ private slots:
         signIn(_server.tcpPort());
         if (QTest::currentTestFailed())
             return;
-        QTemporaryDir secondSettings;
-        QVERIFY(secondSettings.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(TCP_PORT_VARIABLE, QString::number(_server.tcpPort()));
-        environment.insert(HTTP_PORT_VARIABLE, QString::number(_server.httpPort()));
-        environment.insert(GIVER_VARIABLE, QString::number(_client.uid(), 'f', 0));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), secondSettings.path());
-        QProcess second;
-        second.setProcessEnvironment(environment);
-        second.setProcessChannelMode(QProcess::MergedChannels);
-        QByteArray output;
-        connect(&second, &QProcess::readyRead, this, [&] { output += second.readAll(); });
-        second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("secondClientReceivesTheGift")});
-        const auto secondFinished = [&] { return second.state() == QProcess::NotRunning; };
+        SecondClient secondClient;
+        QVERIFY(secondClient.start(QStringLiteral("secondClientReceivesTheGift"), _server.tcpPort(), _server.httpPort(), GIVER_VARIABLE,
+                                   QString::number(_client.uid(), 'f', 0)));
+        QProcess& second = secondClient.process();
+        const QByteArray& output = secondClient.output();
+        const auto secondFinished = [&] { return secondClient.finished(); };
         QVERIFY2(_client.waitFor([&] { return !lineAfter(output, UID_LINE).isEmpty() || secondFinished(); }),
                  output.constData());
         const double recipientUid = lineAfter(output, UID_LINE).toDouble();
