@@ -189,8 +189,11 @@ private slots:
         _server->setPollFault(fault);
         socket()->pingHTTP();
         QVERIFY(QTest::qWaitFor([&] { return !socket()->connectedAndAuth(); }, timeoutMs));
-        // Posts to an endpoint that does not answer stay on their way; none may follow them.
-        QTest::qWait(100);
+        // The close's log line is the connection's last post; none may follow it, not even the
+        // redirections of a post still in flight. Posts to an endpoint that does not answer stay
+        // on their way.
+        QVERIFY(QTest::qWaitFor([&] { return methodsPostedSince(0).contains(QStringLiteral("log")); }, 5000));
+        QVERIFY(fault == FakeServer::PollFault::Hang || settle());
         QVERIFY(!socket()->isPollTimerRunning());
         const int failed = int(posts().size());
         Clock::get()->advance(SSocketHTTP::POLL_MS);

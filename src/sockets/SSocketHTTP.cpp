@@ -369,6 +369,9 @@ void SSocketHTTP::reconnect()
 
 void SSocketHTTP::close()
 {
+    // The close's own log line below is this connection's last post.
+    if (_isHTTP)
+        abortPosts();
     SLogs::getInstance()->log(QStringLiteral("SSocketHTTP.close, error:") + _closeReason, LogLevel::WARN);
     setConnectedAndAuth(false);
     _buffer.clear();
@@ -591,6 +594,8 @@ void SSocketHTTP::post(const QByteArray& body, bool readReply)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain; charset=utf-8"));
     request.setTransferTimeout(POST_TIMEOUT_MS);
     QNetworkReply* reply = _network->post(request, body);
+    _posts.removeAll(nullptr);
+    _posts.append(reply);
     const quint64 generation = _connectionGeneration;
     connect(reply, &QNetworkReply::finished, this, [this, reply, generation, readReply] {
         reply->deleteLater();
@@ -602,6 +607,15 @@ void SSocketHTTP::post(const QByteArray& body, bool readReply)
         if (received > MAX_MESSAGE_BYTES || total > MAX_MESSAGE_BYTES)
             guarded("SSocketHTTP.onPostProgress", [&] { rejectReply(reply, generation, readReply); });
     });
+}
+
+// A closed connection sends nothing more, not even the redirections of its posts still on their way.
+void SSocketHTTP::abortPosts()
+{
+    const QList<QPointer<QNetworkReply>> posts = std::exchange(_posts, {});
+    for (const QPointer<QNetworkReply>& reply : posts)
+        if (reply)
+            reply->abort();
 }
 
 void SSocketHTTP::rejectReply(QNetworkReply* reply, quint64 generation, bool readReply)

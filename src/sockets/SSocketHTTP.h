@@ -118,6 +118,7 @@ private:
     void forgetOpenRequests();
     void writeDiagnostics(QVariantMap& record) const;
     void post(const QByteArray& body, bool readReply);
+    void abortPosts();
     void onPostFinished(QNetworkReply* reply, quint64 generation);
     void rejectReply(QNetworkReply* reply, quint64 generation, bool readReply);
     void handleReplyBody(const QByteArray& body);
@@ -130,6 +131,7 @@ private:
     Timer* _watchdog;
     Timer* _pollTimer;
     QList<QPointer<Timer>> _earlyPolls;
+    QList<QPointer<QNetworkReply>> _posts;
     QByteArray _buffer;
     quint64 _connectionGeneration = 0;
     SocketListeners _listeners;
