@@ -6,9 +6,9 @@ import Tidewarden
 // drawings are ready.
 Item {
     id: preloader
-    property QtObject controller
+    property CustomPreloaderBase controller
 
-    visible: controller ? controller.shown : false
+    visible: preloader.controller ? preloader.controller.shown : false
 
     Rectangle {
         anchors.fill: parent

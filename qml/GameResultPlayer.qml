@@ -5,7 +5,7 @@ import Tidewarden
 // points.
 Item {
     id: side
-    property QtObject userInfo
+    property UserInfo userInfo
     property bool vip: false
     property string pointsText
     signal avatarClicked()

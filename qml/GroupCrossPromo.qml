@@ -2,7 +2,7 @@ import QtQuick
 import Tidewarden
 
 Item {
-    property QtObject controller
+    property ScreenGroup controller
     y: controller ? controller.y : 0
     visible: false
 }

@@ -6,31 +6,32 @@ import Tidewarden
 // outcome's line, the banner and the buttons. Enter confirms (and posts a won game), Escape closes.
 PopUpView {
     id: root
+    readonly property GroupGameResultBase popUp: controller as GroupGameResultBase
 
     implicitWidth: 560
     implicitHeight: 430
 
-    Keys.onReturnPressed: controller.keyEnter()
-    Keys.onEnterPressed: controller.keyEnter()
-    Keys.onEscapePressed: controller.keyEscape()
+    Keys.onReturnPressed: root.popUp.keyEnter()
+    Keys.onEnterPressed: root.popUp.keyEnter()
+    Keys.onEscapePressed: root.popUp.keyEscape()
 
     ArtClip {
         objectName: "windowWin"
         anchors.fill: parent
         className: "MCWindowGameOverWin"
-        visible: root.controller ? root.controller.outcome === GroupGameResultBase.WIN : false
+        visible: root.popUp ? root.popUp.outcome === GroupGameResultBase.WIN : false
     }
     ArtClip {
         objectName: "windowLost"
         anchors.fill: parent
         className: "MCWindowGameOverLost"
-        visible: root.controller ? root.controller.outcome === GroupGameResultBase.LOST : false
+        visible: root.popUp ? root.popUp.outcome === GroupGameResultBase.LOST : false
     }
     ArtClip {
         objectName: "windowDuce"
         anchors.fill: parent
         className: "MCWindowGameOverDuce"
-        visible: root.controller ? root.controller.outcome === GroupGameResultBase.DUCE : false
+        visible: root.popUp ? root.popUp.outcome === GroupGameResultBase.DUCE : false
     }
 
     Text {
@@ -40,7 +41,7 @@ PopUpView {
         y: 70
         width: parent.width - 152
         height: 50
-        text: root.controller ? root.controller.title : ""
+        text: root.popUp ? root.popUp.title : ""
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -57,7 +58,7 @@ PopUpView {
         objectName: "buttonClose"
         x: parent.width - width - 8
         y: 20
-        onClicked: root.controller.clickClose()
+        onClicked: root.popUp.clickClose()
     }
 
     GameResultPlayer {
@@ -65,20 +66,20 @@ PopUpView {
         objectName: "player"
         x: 28
         y: 132
-        userInfo: root.controller ? root.controller.userInfo1 : null
-        vip: root.controller ? root.controller.VIP1 : false
-        pointsText: root.controller ? root.controller.pointsText : ""
-        onAvatarClicked: root.controller.clickAvatar1()
+        userInfo: root.popUp ? root.popUp.userInfo1 : null
+        vip: root.popUp ? root.popUp.VIP1 : false
+        pointsText: root.popUp ? root.popUp.pointsText : ""
+        onAvatarClicked: root.popUp.clickAvatar1()
     }
     GameResultPlayer {
         id: opponent
         objectName: "opponent"
         x: parent.width - width - 28
         y: 132
-        userInfo: root.controller ? root.controller.userInfo0 : null
-        vip: root.controller ? root.controller.VIP0 : false
-        pointsText: root.controller ? root.controller.opponentPointsText : ""
-        onAvatarClicked: root.controller.clickAvatar0()
+        userInfo: root.popUp ? root.popUp.userInfo0 : null
+        vip: root.popUp ? root.popUp.VIP0 : false
+        pointsText: root.popUp ? root.popUp.opponentPointsText : ""
+        onAvatarClicked: root.popUp.clickAvatar0()
     }
 
     Column {
@@ -96,12 +97,12 @@ PopUpView {
         Text {
             objectName: "labelMoney"
             width: parent.width
-            text: root.controller ? root.controller.moneyText : ""
+            text: root.popUp ? root.popUp.moneyText : ""
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            color: !root.controller || root.controller.money1 === 0 ? "#FFFFFF"
-                 : root.controller.money1 > 0 ? "#FFE36B" : "#FF9E94"
+            color: !root.popUp || root.popUp.money1 === 0 ? "#FFFFFF"
+                 : root.popUp.money1 > 0 ? "#FFE36B" : "#FF9E94"
             style: Text.Outline
             styleColor: "#0B2A40"
             font.pixelSize: 22
@@ -129,7 +130,7 @@ PopUpView {
         x: 40
         y: 258
         width: parent.width - 80
-        text: root.controller ? root.controller.resultText : ""
+        text: root.popUp ? root.popUp.resultText : ""
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
@@ -147,7 +148,7 @@ PopUpView {
         objectName: "banner"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 292
-        onClicked: root.controller.clickBanner()
+        onClicked: root.popUp.clickBanner()
     }
 
     Row {
@@ -159,14 +160,14 @@ PopUpView {
             id: buttonOk
             objectName: "buttonOk"
             label: SLocals.texts.buttonOk
-            onClicked: root.controller.clickOk()
+            onClicked: root.popUp.clickOk()
         }
         PopUpButton {
             id: buttonPost
             objectName: "buttonPost"
-            visible: root.controller ? root.controller.canPost : false
+            visible: root.popUp ? root.popUp.canPost : false
             label: SLocals.texts.buttonPostWall
-            onClicked: root.controller.clickPost()
+            onClicked: root.popUp.clickPost()
         }
     }
 }

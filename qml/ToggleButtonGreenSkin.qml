@@ -16,7 +16,9 @@ T.Button {
     verticalPadding: 10
     state: SkinRules.toggleState(enabled, down, hovered, checked)
 
-    background: Item {
+    background: backgroundItem
+    Item {
+        id: backgroundItem
         SkinPicture {
             id: normalPicture
             anchors.fill: parent
@@ -43,7 +45,8 @@ T.Button {
         }
     }
 
-    contentItem: KitLabel {
+    contentItem: label
+    KitLabel {
         id: label
         text: control.text
         preset: control.enabled ? "labelGreen" : "labelGreenDisabled"

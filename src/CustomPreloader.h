@@ -9,7 +9,8 @@
 class CustomPreloader : public QObject
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(CustomPreloaderBase)
+    QML_UNCREATABLE("The application object builds the start-up screen.")
     Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
     Q_PROPERTY(QString text READ text NOTIFY progressChanged)
     Q_PROPERTY(bool artCreated READ artCreated NOTIFY artCreatedChanged)

@@ -183,6 +183,28 @@ private slots:
         QCOMPARE(drawing->property("sourceSize").toSize(), QSize(434, 262));
     }
 
+    void aDrawingIsRasterisedTwiceAsFineRoundedUp_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("whole") << 40.0 << 25.0 << QSize(80, 50);
+        QTest::newRow("fractions round up") << 10.3 << 7.01 << QSize(21, 15);
+        QTest::newRow("half pixels stay") << 10.5 << 0.5 << QSize(21, 1);
+        QTest::newRow("nothing shown") << 0.0 << 0.0 << QSize(0, 0);
+    }
+
+    void aDrawingIsRasterisedTwiceAsFineRoundedUp()
+    {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(QSize, pixels);
+        auto clip = clipFromQml(QStringLiteral("ArtSvg { objectName: 'drawing'; picture: 'logo'; anchors.fill: undefined; width: %1; height: %2 }")
+                                    .arg(width).arg(height).toUtf8());
+        QVERIFY(clip);
+        QCOMPARE(clip->getChildByName(QStringLiteral("drawing"))->property("sourceSize").toSize(), pixels);
+    }
+
     void aDrawingMadeAtOnceIsNeverOnItsWay()
     {
         auto clip = clipFromQml("implicitWidth: 219; implicitHeight: 133; ArtSvg { objectName: 'drawing'; picture: 'logo' }");

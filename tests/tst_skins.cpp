@@ -811,6 +811,19 @@ private slots:
         }
     }
 
+    // A prompt longer than the field ends in an ellipsis inside the field's padding.
+    void textInputPromptStaysInsideTheField()
+    {
+        auto input = load(QStringLiteral("components/TextInputForMobileSkin"));
+        input->setWidth(120);
+        input->setProperty("placeholderText", QStringLiteral("Type the name of the captain you challenge"));
+        QQuickItem* prompt = part(input.get(), "promptDisplay");
+        QVERIFY(prompt);
+        const double inner = 120 - input->property("leftPadding").toDouble() - input->property("rightPadding").toDouble();
+        QCOMPARE(prompt->width(), inner);
+        QVERIFY(prompt->property("truncated").toBool());
+    }
+
     void textInputIsNeverNarrowerThan64()
     {
         auto input = load(QStringLiteral("components/TextInputForMobileSkin"));

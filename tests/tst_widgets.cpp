@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "components/ContentImage.h"
 #include "components/GSoundsButton.h"
 #include "components/GroupAvatar.h"
 #include "components/GroupPlusMinus.h"
@@ -69,16 +70,17 @@ private:
         return root->findChild<QQuickItem*>(name);
     }
 
+    static ContentImage* shownPicture(GroupAvatar* avatar)
+    {
+        return avatar->findChild<ContentImage*>();
+    }
+
     static bool backdropOnly(GroupAvatar* avatar)
     {
         bool backdrop = false;
         for (ArtClip* clip : avatar->findChildren<ArtClip*>())
             backdrop = backdrop || (clip->className() == QStringLiteral("MCAvatarBg") && clip->isVisible());
-        QQuickItem* picture = nullptr;
-        for (QQuickItem* item : avatar->findChildren<QQuickItem*>()) {
-            if (QByteArray(item->metaObject()->className()) == "ContentImage")
-                picture = item;
-        }
+        ContentImage* picture = shownPicture(avatar);
         return backdrop && picture && !picture->isVisible();
     }
 
@@ -106,6 +108,7 @@ private slots:
         QVERIFY(!avatar->ready());
         QTRY_VERIFY(avatar->ready());
         QCOMPARE(avatar->image().size(), QSize(100, 100));
+        QCOMPARE(shownPicture(avatar.get())->image().size(), QSize(100, 100));
         QVERIFY(!backdropOnly(avatar.get()));
         QVERIFY(SGlobal::getInstance()->contentCacheIcons()->contains(QUrl(url(QStringLiteral("/pictures/captain.png")))));
     }
@@ -155,6 +158,7 @@ private slots:
         QTRY_VERIFY(avatar->ready());
         QTest::qWait(50);
         QCOMPARE(avatar->image().size(), QSize(40, 40));
+        QCOMPARE(shownPicture(avatar.get())->image().size(), QSize(40, 40));
     }
 
     void avatarKeepsWhatTheScreenGivesIt()

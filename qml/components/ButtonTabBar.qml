@@ -17,7 +17,7 @@ T.TabButton {
     implicitHeight: implicitBackgroundHeight
     focusPolicy: takesPointer ? Qt.StrongFocus : Qt.NoFocus
 
-    background: ButtonTabBarSkin { hostComponent: control }
+    background: ButtonTabBarSkin { hostComponent: control; itemData: control.itemData }
 
     HoverHandler {
         cursorShape: control.takesPointer ? Qt.PointingHandCursor : Qt.ArrowCursor

@@ -7,6 +7,8 @@ import Tidewarden
 Item {
     id: skin
     property T.AbstractButton hostComponent
+    // The bar's item that the host tab stands for (its itemData).
+    property var itemData
     readonly property alias labelDisplay: label
     property bool vip: false
 
@@ -59,11 +61,8 @@ Item {
     }
 
     // The VIP mark follows the tab's data whenever the skin is laid out anew.
-    Component.onCompleted: vip = SkinRules.tabVip(hostComponent ? hostComponent.itemData : undefined, vip)
-    Connections {
-        target: skin.hostComponent
-        function onItemDataChanged() { skin.vip = SkinRules.tabVip(skin.hostComponent.itemData, skin.vip) }
-    }
+    Component.onCompleted: vip = SkinRules.tabVip(itemData, vip)
+    onItemDataChanged: vip = SkinRules.tabVip(itemData, vip)
 
     states: [
         State {

@@ -13,7 +13,9 @@ T.CheckBox {
     implicitHeight: Math.max(implicitIndicatorHeight, label.implicitHeight)
     state: SkinRules.toggleState(enabled, down, hovered, checked)
 
-    indicator: Item {
+    indicator: indicatorItem
+    Item {
+        id: indicatorItem
         implicitWidth: 26
         implicitHeight: 26
         y: (control.height - height) / 2
@@ -28,7 +30,8 @@ T.CheckBox {
         }
     }
 
-    contentItem: KitLabel {
+    contentItem: label
+    KitLabel {
         id: label
         z: 1
         leftPadding: control.implicitIndicatorWidth + control.spacing

@@ -6,6 +6,7 @@ import Tidewarden
 GroupAvatarBase {
     id: avatar
 
+    picture: image
     implicitWidth: 64
     implicitHeight: 64
 
@@ -21,7 +22,6 @@ GroupAvatarBase {
         ContentImage {
             id: image
             anchors.fill: parent
-            image: avatar.image
             visible: avatar.ready
         }
     }

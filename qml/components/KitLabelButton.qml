@@ -26,7 +26,9 @@ T.Button {
     verticalPadding: 10
     state: SkinRules.buttonState(enabled, down, hovered)
 
-    background: Item {
+    background: backgroundItem
+    Item {
+        id: backgroundItem
         SkinPicture {
             id: upPicture
             anchors.fill: parent
@@ -47,7 +49,8 @@ T.Button {
         }
     }
 
-    contentItem: KitLabel {
+    contentItem: label
+    KitLabel {
         id: label
         text: control.text
         font.pixelSize: control.labelSize

@@ -14,7 +14,9 @@ T.Button {
     implicitHeight: 36
     state: SkinRules.buttonState(enabled, down, hovered)
 
-    background: Item {
+    background: backgroundItem
+    Item {
+        id: backgroundItem
         SkinPicture {
             id: stepItem
             anchors.fill: parent

@@ -14,7 +14,9 @@ T.Button {
     implicitHeight: 32
     state: SkinRules.buttonState(enabled, down, hovered)
 
-    background: Item {
+    background: backgroundItem
+    Item {
+        id: backgroundItem
         SkinPicture {
             id: upPicture
             anchors.fill: parent

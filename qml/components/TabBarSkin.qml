@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Tidewarden
@@ -26,6 +27,7 @@ T.TabBar {
     Repeater {
         model: control.dataProvider
         ButtonTabBar {
+            required property var modelData
             text: modelData.label !== undefined ? modelData.label : modelData
             itemData: modelData
             outerDocument: control

@@ -8,7 +8,7 @@ T.TextField {
     id: control
     readonly property alias border: borderRect
     readonly property Item textDisplay: control
-    readonly property Item promptDisplay: prompt.item
+    readonly property Item promptDisplay: prompt.item as Item
     property color borderStroke: "#123A56"
     property color bgFill: "#FFFFFF"
     // The prompt is made the first time a prompt state needs it, and kept.
@@ -29,7 +29,9 @@ T.TextField {
     state: SkinRules.textInputState(enabled, text, placeholderText)
     onStateChanged: if (state.endsWith("WithPrompt")) promptMade = true
 
-    background: Item {
+    background: backgroundItem
+    Item {
+        id: backgroundItem
         width: Math.max(control.minimumWidth, control.width)
         height: control.height
         Rectangle {
@@ -53,7 +55,7 @@ T.TextField {
     Loader {
         id: prompt
         x: control.leftPadding
-        width: control.availableWidth
+        width: control.width - control.leftPadding - control.rightPadding
         height: control.height
         active: control.promptMade
         visible: false

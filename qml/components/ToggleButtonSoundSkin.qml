@@ -12,7 +12,9 @@ T.Button {
     implicitHeight: 36
     state: SkinRules.toggleState(enabled, down, hovered, checked)
 
-    background: Item {
+    background: backgroundItem
+    Item {
+        id: backgroundItem
         SkinPicture {
             id: upPicture
             anchors.fill: parent

@@ -5,7 +5,8 @@ import Tidewarden
 // Everything but the icon waits until the icon has loaded; a tap anywhere closes it.
 PopUpView {
     id: root
-    readonly property bool ready: controller ? controller.iconLoaded : false
+    readonly property GroupPopUpSmallBase popUp: controller as GroupPopUpSmallBase
+    readonly property bool ready: root.popUp ? root.popUp.iconLoaded : false
 
     implicitWidth: 58
     implicitHeight: 58
@@ -28,13 +29,14 @@ PopUpView {
 
         Image {
             anchors.fill: parent
-            source: root.controller ? root.controller.imageUrl : ""
+            source: root.popUp ? root.popUp.imageUrl : ""
             visible: root.ready && status === Image.Ready
             fillMode: Image.PreserveAspectFit
             smooth: true
-            sourceSize: Qt.size(96, 96)
-            onStatusChanged: root.controller.iconStatus(status)
-            Component.onCompleted: root.controller.iconStatus(status)
+            sourceSize.width: 96
+            sourceSize.height: 96
+            onStatusChanged: root.popUp.iconStatus(status)
+            Component.onCompleted: root.popUp.iconStatus(status)
         }
     }
     Item {
@@ -61,7 +63,7 @@ PopUpView {
             id: labelText
             objectName: "labelText"
             anchors.centerIn: parent
-            text: root.controller ? root.controller.label : ""
+            text: root.popUp ? root.popUp.label : ""
             textFormat: Text.PlainText
             color: "#FFE89A"
             font.pixelSize: 13
@@ -70,6 +72,6 @@ PopUpView {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: root.controller.tap()
+        onClicked: root.popUp.tap()
     }
 }

@@ -31,6 +31,22 @@ QList<QObject*> FilterChain::filters() const
     return list;
 }
 
+QVariantList FilterChain::filterValues() const
+{
+    QVariantList values;
+    for (QObject* filter : filters())
+        values.append(QVariant::fromValue(filter));
+    return values;
+}
+
+void FilterChain::setFilterValues(const QVariantList& filters)
+{
+    QList<QObject*> objects;
+    for (const QVariant& filter : filters)
+        objects.append(filter.value<QObject*>());
+    setFilters(objects);
+}
+
 void FilterChain::setFilters(const QList<QObject*>& filters)
 {
     QList<QPointer<BitmapFilter>> taken;

@@ -17,7 +17,8 @@ class FilterChain : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(QList<QObject*> filters READ filters WRITE setFilters NOTIFY filtersChanged)
+    // QML hands over a list of filters (a JavaScript array or a list of Filters) as a list of values.
+    Q_PROPERTY(QVariantList filters READ filterValues WRITE setFilterValues NOTIFY filtersChanged)
     Q_PROPERTY(double padding READ padding NOTIFY paddingChanged)
 public:
     static constexpr const char* SOURCE_STAGE_URL = "qrc:/Tidewarden/qml/components/filters/SourceStage.qml";
@@ -28,6 +29,8 @@ public:
     void setSource(const QVariant& source);
     QList<QObject*> filters() const;
     void setFilters(const QList<QObject*>& filters);
+    QVariantList filterValues() const;
+    void setFilterValues(const QVariantList& filters);
     double padding() const { return _padding; }
 
     // The stages drawn now: the padded source first, then one per filter.

@@ -1,5 +1,6 @@
 #include "components/GroupAvatar.h"
 
+#include "components/ContentImage.h"
 #include "global/ContentCache.h"
 #include "global/Observable.h"
 #include "global/SGlobal.h"
@@ -86,7 +87,19 @@ void GroupAvatar::setImage(const QImage& image)
     if (image.isNull() && _image.isNull())
         return;
     _image = image;
+    if (_picture)
+        _picture->setImage(image);
     emit imageChanged();
+}
+
+void GroupAvatar::setPicture(ContentImage* picture)
+{
+    if (_picture == picture)
+        return;
+    _picture = picture;
+    if (_picture)
+        _picture->setImage(_image);
+    emit pictureChanged();
 }
 
 void GroupAvatar::setReady(bool ready)

@@ -8,6 +8,8 @@
 
 #include "userinfo/UserInfo.h"
 
+class ContentImage;
+
 // A player's picture over the avatar backdrop, masked to its frame. The picture at `source` is
 // fetched through the icons cache (or directly when `cache` is off); a picture that fails to
 // load leaves the backdrop alone, and a new source drops the old picture at once.
@@ -21,7 +23,8 @@ class GroupAvatar : public QQuickItem
     Q_PROPERTY(QString userUID READ userUID WRITE setUserUID NOTIFY userUIDChanged)
     Q_PROPERTY(UserInfo* userInfo READ userInfo WRITE setUserInfo NOTIFY userInfoChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
-    Q_PROPERTY(QImage image READ image NOTIFY imageChanged)
+    // The item that shows the loaded picture (the view's ContentImage).
+    Q_PROPERTY(ContentImage* picture READ picture WRITE setPicture NOTIFY pictureChanged)
 public:
     explicit GroupAvatar(QQuickItem* parent = nullptr);
 
@@ -35,6 +38,8 @@ public:
     void setUserInfo(UserInfo* userInfo);
     bool ready() const { return _ready; }
     QImage image() const { return _image; }
+    ContentImage* picture() const { return _picture; }
+    void setPicture(ContentImage* picture);
 
 signals:
     void sourceChanged();
@@ -43,6 +48,7 @@ signals:
     void userInfoChanged();
     void readyChanged();
     void imageChanged();
+    void pictureChanged();
 
 private:
     void load();
@@ -57,5 +63,6 @@ private:
     QPointer<UserInfo> _userInfo;
     bool _ready = false;
     QImage _image;
+    QPointer<ContentImage> _picture;
     quint64 _serial = 0;
 };

@@ -107,6 +107,11 @@ QQmlPropertyMap* SLocals::texts() const
     return _texts;
 }
 
+QVariant SLocals::textsValue() const
+{
+    return QVariant::fromValue<QObject*>(_texts);
+}
+
 void SLocals::loadLocals(const QString& url)
 {
     _listUrl = QUrl(url);

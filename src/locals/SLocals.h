@@ -25,7 +25,9 @@ class SLocals : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QQmlPropertyMap* texts READ texts CONSTANT)
+    // The keys come from the locale files, so QML reads the map as a plain object of texts by key
+    // (SLocals.texts.popUpErrorTitle): each key still notifies its own bindings.
+    Q_PROPERTY(QVariant texts READ textsValue CONSTANT)
     Q_PROPERTY(QVariant xmlListCollLocals READ xmlListCollLocals NOTIFY xmlListCollLocalsChanged)
     Q_PROPERTY(QVariant selected READ selected NOTIFY selectedChanged)
     Q_PROPERTY(QString selectedId READ selectedId WRITE setSelectedId NOTIFY selectedChanged)
@@ -50,6 +52,7 @@ public:
     void setText(const QString& key, const QString& text);
     QStringList keys() const { return _keys; }
     QQmlPropertyMap* texts() const;
+    QVariant textsValue() const;
 
     // Locales.
     void loadLocals(const QString& url);

@@ -16,7 +16,8 @@ class Timer;
 class GroupPopUpSmall : public PopUp
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupPopUpSmallBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "popupsSmall/GroupPopUpSmall.qml")
     Q_PROPERTY(QVariant imageUri READ imageUri WRITE setImageUri NOTIFY imageUriChanged)
     Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY imageUriChanged)

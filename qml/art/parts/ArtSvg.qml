@@ -11,7 +11,7 @@ Image {
 
     anchors.fill: parent
     source: picture ? "qrc:/Tidewarden/art/pictures/" + picture + ".svg" : ""
-    sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+    sourceSize: ArtLibrary.drawingSize(width, height)
     asynchronous: ArtLibrary.asynchronous
     fillMode: Image.Stretch
     smooth: true

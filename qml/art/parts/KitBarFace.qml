@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A stretchable upright bar with round ends: the groove of a scroll bar or its thumb (with grip

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Tidewarden
 
 // A blur stage of a FilterChain, drawn from a BlurFilter with our shader: across, then up and down.
 Item {
     id: stage
     property var source
-    property QtObject filter
+    property BlurFilter filter
 
     ShaderEffectSource {
         id: input

@@ -1,9 +1,11 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import Tidewarden
+// The installed module names a type description (private/plugins.qmltypes) it does not ship.
+import Qt5Compat.GraphicalEffects // qmllint disable import
 
 // A glow stage of a FilterChain, drawn from a GlowFilter.
 Glow {
-    property QtObject filter
+    property GlowFilter filter
 
     cached: true
 

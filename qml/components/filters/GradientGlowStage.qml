@@ -1,10 +1,11 @@
 import QtQuick
+import Tidewarden
 
 // An inner gradient glow stage of a FilterChain, drawn from a GradientGlowFilter with our shader.
 Item {
     id: stage
     property var source
-    property QtObject filter
+    property GradientGlowFilter filter
 
     ShaderEffectSource {
         id: input

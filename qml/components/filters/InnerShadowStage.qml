@@ -1,9 +1,11 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import Tidewarden
+// The installed module names a type description (private/plugins.qmltypes) it does not ship.
+import Qt5Compat.GraphicalEffects // qmllint disable import
 
 // An inner shadow stage of a FilterChain, drawn from an inner DropShadowFilter.
 InnerShadow {
-    property QtObject filter
+    property DropShadowFilter filter
 
     cached: true
 

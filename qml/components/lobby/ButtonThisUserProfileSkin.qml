@@ -14,7 +14,9 @@ T.Button {
     implicitHeight: Math.max(40, row.implicitHeight + 8)
     state: SkinRules.buttonState(enabled, down, hovered)
 
-    background: Item {
+    background: backgroundItem
+    Item {
+        id: backgroundItem
         SkinPicture {
             id: mcUp
             anchors.fill: parent
@@ -34,7 +36,9 @@ T.Button {
             className: "MCButtonGreenDisabled"
         }
     }
-    contentItem: Item {
+    contentItem: contentLabel
+    Item {
+        id: contentLabel
         Row {
             id: row
             anchors.centerIn: parent

@@ -10,6 +10,11 @@ GroupLobbyMenuBase {
     implicitHeight: groupMenu.implicitHeight + 24
     buttonPlay: itemPlay.labelItem
 
+    function offers(hook: string): bool {
+        // Qt 6.4's qmllint does not know the JavaScript array methods of a list property.
+        return menu.hooks.indexOf(hook) >= 0 // qmllint disable type
+    }
+
     GLobbyMenuBg { anchors.fill: parent }
 
     Column {
@@ -71,7 +76,7 @@ GroupLobbyMenuBase {
             objectName: "buttonLottery"
             width: parent.width
             height: menu.heightItem
-            visible: menu.hooks.indexOf("showLottery") >= 0
+            visible: menu.offers("showLottery")
             fontSize: Math.round(menu.fontSize * 0.65)
             text: SLocals.texts.buttonLottery
             onClicked: menu.clickHook("showLottery")
@@ -88,7 +93,7 @@ GroupLobbyMenuBase {
             objectName: "buttonPlaySingle"
             width: parent.width
             height: menu.heightItem
-            visible: menu.hooks.indexOf("showSingleGame") >= 0
+            visible: menu.offers("showSingleGame")
             fontSize: Math.round(menu.fontSize * 0.65)
             text: SLocals.texts.buttonPlaySingle
             onClicked: menu.clickHook("showSingleGame")
@@ -97,7 +102,7 @@ GroupLobbyMenuBase {
             objectName: "buttonSpecialOffers"
             width: parent.width
             height: menu.heightItem
-            visible: menu.hooks.indexOf("showSpecialOffers") >= 0
+            visible: menu.offers("showSpecialOffers")
             fontSize: Math.round(menu.fontSize * 0.65)
             text: SLocals.texts.buttonSpecialOffers
             onClicked: menu.clickHook("showSpecialOffers")
@@ -106,7 +111,7 @@ GroupLobbyMenuBase {
             objectName: "buttonTraining"
             width: parent.width
             height: menu.heightItem
-            visible: menu.hooks.indexOf("showTraining") >= 0
+            visible: menu.offers("showTraining")
             fontSize: Math.round(menu.fontSize * 0.65)
             text: SLocals.texts.buttonPlayTraining
             onClicked: menu.clickHook("showTraining")

@@ -17,7 +17,9 @@ T.Button {
         border.color: "#123A56"
         border.width: 2
     }
-    contentItem: Item {
+    contentItem: contentLabel
+    Item {
+        id: contentLabel
         Row {
             id: row
             anchors.centerIn: parent

@@ -10,7 +10,9 @@ T.Button {
     implicitHeight: 44
     state: SkinRules.buttonState(enabled, down, hovered)
 
-    background: Item {
+    background: backgroundItem
+    Item {
+        id: backgroundItem
         // The touch area, larger than the picture for a finger.
         Rectangle {
             anchors.fill: parent

@@ -5,6 +5,7 @@ import Tidewarden
 // the close button in the corner. Enter confirms, Escape cancels.
 PopUpView {
     id: root
+    readonly property GroupPopUpBase popUp: controller as GroupPopUpBase
     readonly property real padding: 28
     readonly property real contentTop: 74
     readonly property bool hasSidePicture: groupLeft.visible || groupRight.visible
@@ -12,13 +13,13 @@ PopUpView {
     implicitWidth: Math.max(400, contentRow.implicitWidth + 2 * padding)
     implicitHeight: contentTop + contentRow.implicitHeight + 24 + buttons.implicitHeight + 26
 
-    Keys.onReturnPressed: controller.ok()
-    Keys.onEnterPressed: controller.ok()
-    Keys.onEscapePressed: controller.cancel()
+    Keys.onReturnPressed: root.popUp.ok()
+    Keys.onEnterPressed: root.popUp.ok()
+    Keys.onEscapePressed: root.popUp.cancel()
 
     PopUpBackdrop {
         anchors.fill: parent
-        title: root.controller ? root.controller.title : ""
+        title: root.popUp ? root.popUp.title : ""
     }
 
     PopUpCloseButton {
@@ -26,8 +27,8 @@ PopUpView {
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        visible: root.controller ? root.controller.showClose : false
-        onClicked: root.controller.cancel()
+        visible: root.popUp ? root.popUp.showClose : false
+        onClicked: root.popUp.cancel()
     }
 
     Item {
@@ -40,7 +41,7 @@ PopUpView {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: root.controller.tapContent()
+            onClicked: root.popUp.tapContent()
         }
 
         Row {
@@ -63,7 +64,7 @@ PopUpView {
                     // Fitted inside 256 x 256 with its proportions kept.
                     readonly property real fit: Math.min(1, 256 / Math.max(1, sourceSize.width),
                                                          256 / Math.max(1, sourceSize.height))
-                    source: root.controller ? root.controller.iconURL : ""
+                    source: root.popUp ? root.popUp.iconURL : ""
                     visible: status === Image.Ready
                     width: visible ? sourceSize.width * fit : 0
                     height: visible ? sourceSize.height * fit : 0
@@ -88,16 +89,16 @@ PopUpView {
                     id: labelText
                     objectName: "labelText"
                     width: root.hasSidePicture ? 300 : 344
-                    text: root.controller ? root.controller.text : ""
+                    text: root.popUp ? root.popUp.text : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    horizontalAlignment: !root.controller || root.controller.textAlign === "left" ? Text.AlignLeft
-                                       : root.controller.textAlign === "right" ? Text.AlignRight : Text.AlignHCenter
-                    color: "#" + (root.controller ? root.controller.color : 0xFFFFFF).toString(16).padStart(6, "0")
+                    horizontalAlignment: !root.popUp || root.popUp.textAlign === "left" ? Text.AlignLeft
+                                       : root.popUp.textAlign === "right" ? Text.AlignRight : Text.AlignHCenter
+                    color: "#" + (root.popUp ? root.popUp.color : 0xFFFFFF).toString(16).padStart(6, "0")
                     style: Text.Raised
                     styleColor: "#0B3F63"
                     // The smallest size that a phone's screen still shows readably.
-                    font.pixelSize: Math.max(14, root.controller ? root.controller.fontSize : 18)
+                    font.pixelSize: Math.max(14, root.popUp ? root.popUp.fontSize : 18)
                     font.bold: true
                     lineHeight: 1.1
                 }
@@ -131,16 +132,16 @@ PopUpView {
         PopUpButton {
             id: buttonOk
             objectName: "buttonOk"
-            label: root.controller ? root.controller.labelOk : ""
-            onClicked: root.controller.ok()
+            label: root.popUp ? root.popUp.labelOk : ""
+            onClicked: root.popUp.ok()
         }
         PopUpButton {
             id: buttonCancel
             objectName: "buttonCancel"
             cancelling: true
-            visible: root.controller ? !root.controller.okOnly : false
-            label: root.controller ? root.controller.labelCancel : ""
-            onClicked: root.controller.cancel()
+            visible: root.popUp ? !root.popUp.okOnly : false
+            label: root.popUp ? root.popUp.labelCancel : ""
+            onClicked: root.popUp.cancel()
         }
     }
 }

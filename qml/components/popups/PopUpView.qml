@@ -5,7 +5,7 @@ import Tidewarden
 // scales, and takes the keyboard focus that the manager gives the controller.
 FocusScope {
     id: view
-    property QtObject controller
+    property PopUp controller
 
     x: controller ? controller.x : 0
     y: controller ? controller.y : 0

@@ -5,15 +5,16 @@ import Tidewarden
 // button and the close button. Enter posts, Escape closes.
 PopUpView {
     id: root
+    readonly property GiftPopUp gift: controller as GiftPopUp
     property string title
     property string avatarHint
 
     implicitWidth: 440
     implicitHeight: 380
 
-    Keys.onReturnPressed: controller.keyEnter()
-    Keys.onEnterPressed: controller.keyEnter()
-    Keys.onEscapePressed: controller.keyEscape()
+    Keys.onReturnPressed: root.gift.keyEnter()
+    Keys.onEnterPressed: root.gift.keyEnter()
+    Keys.onEscapePressed: root.gift.keyEscape()
 
     PopUpBackdrop {
         anchors.fill: parent
@@ -24,7 +25,7 @@ PopUpView {
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.clickClose()
+        onClicked: root.gift.clickClose()
     }
     Rectangle {
         x: 24
@@ -44,9 +45,9 @@ PopUpView {
                 objectName: "avatar"
                 width: 96
                 height: 96
-                userInfo: root.controller ? root.controller.userInfo : null
-                source: root.controller && root.controller.userInfo ? root.controller.userInfo.photo : ""
-                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.controller.clickAvatar() }
+                userInfo: root.gift ? root.gift.userInfo : null
+                source: root.gift && root.gift.userInfo ? root.gift.userInfo.photo : ""
+                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.gift.clickAvatar() }
             }
             ShopText {
                 width: 96
@@ -63,7 +64,7 @@ PopUpView {
             y: 20
             width: 110
             height: 110
-            source: root.controller ? root.controller.iconURI.split("?")[0] : ""
+            source: root.gift ? root.gift.iconURI.split("?")[0] : ""
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }
@@ -72,7 +73,7 @@ PopUpView {
             y: parent.height - 34
             width: parent.width - 160
             horizontalAlignment: Text.AlignHCenter
-            text: root.controller ? root.controller.productDescription : ""
+            text: root.gift ? root.gift.productDescription : ""
             color: "#FFE89A"
             font.pixelSize: 20
         }
@@ -86,15 +87,15 @@ PopUpView {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         maximumLineCount: 2
-        text: root.controller ? root.controller.labelText : ""
+        text: root.gift ? root.gift.labelText : ""
     }
     ButtonGreenBigSkin {
         id: buttonPost
         objectName: "buttonPost"
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - height - 14
-        enabled: root.controller !== null && root.controller.postEnabled
+        enabled: root.gift !== null && root.gift.postEnabled
         text: SLocals.texts.socialPostConfirm
-        onClicked: root.controller.clickPost()
+        onClicked: root.gift.clickPost()
     }
 }

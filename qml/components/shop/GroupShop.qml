@@ -5,11 +5,12 @@ import Tidewarden
 // Escape closes.
 PopUpView {
     id: root
+    readonly property GroupShopBase popUp: controller as GroupShopBase
 
     implicitWidth: 710
     implicitHeight: 500
 
-    Keys.onEscapePressed: controller.keyEscape()
+    Keys.onEscapePressed: root.popUp.keyEscape()
 
     PopUpBackdrop {
         anchors.fill: parent
@@ -20,7 +21,7 @@ PopUpView {
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.clickClose()
+        onClicked: root.popUp.clickClose()
     }
     Row {
         id: tabBar
@@ -34,8 +35,8 @@ PopUpView {
                 required property string modelData
                 required property int index
                 label: modelData
-                selected: root.controller !== null && root.controller.selectedIndexTab === index
-                onClicked: root.controller.selectTab(index)
+                selected: root.popUp !== null && root.popUp.selectedIndexTab === index
+                onClicked: root.popUp.selectTab(index)
             }
         }
     }
@@ -53,10 +54,10 @@ PopUpView {
         Loader {
             anchors.fill: parent
             anchors.margins: 6
-            sourceComponent: [chips, vip, gifts][root.controller ? root.controller.selectedIndexTab : 0]
+            sourceComponent: [chips, vip, gifts][root.popUp ? root.popUp.selectedIndexTab : 0]
         }
     }
     Component { id: chips; GroupShopChips {} }
     Component { id: vip; GroupShopVIP {} }
-    Component { id: gifts; GroupShopGifts { controller: root.controller ? root.controller.groupShopGifts : null } }
+    Component { id: gifts; GroupShopGifts { controller: root.popUp ? root.popUp.groupShopGifts : null } }
 }

@@ -4,7 +4,7 @@ import Tidewarden
 // The gifts tab: the gifts, the strip of recipients with its paging buttons, and the gift button.
 Item {
     id: tab
-    property QtObject controller
+    property GroupShopGiftsBase controller
     readonly property string label: SLocals.texts.popUpShopTabGifts
     Binding { target: tab.controller; property: "buttonGift"; value: buttonGift; when: tab.controller !== null }
 

@@ -5,12 +5,13 @@ import Tidewarden
 // player. Escape closes it.
 PopUpView {
     id: root
-    readonly property UserInfoGorm userInfo: controller ? controller.userInfo : null
+    readonly property GroupUserInfoBase popUp: controller as GroupUserInfoBase
+    readonly property UserInfoGorm userInfo: root.popUp ? root.popUp.userInfo : null
 
     implicitWidth: 360
-    implicitHeight: root.controller && root.controller.canDuel ? 370 : 300
+    implicitHeight: root.popUp && root.popUp.canDuel ? 370 : 300
 
-    Keys.onEscapePressed: controller.clickClose()
+    Keys.onEscapePressed: root.popUp.clickClose()
 
     PopUpBackdrop {
         anchors.fill: parent
@@ -19,7 +20,7 @@ PopUpView {
     PopUpCloseButton {
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.clickClose()
+        onClicked: root.popUp.clickClose()
     }
     GroupAvatar {
         id: avatar
@@ -59,8 +60,8 @@ PopUpView {
         objectName: "buttonDuel"
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - height - 26
-        visible: root.controller ? root.controller.canDuel : false
+        visible: root.popUp ? root.popUp.canDuel : false
         label: SLocals.texts.popUpUserInfoButtonDuel
-        onClicked: root.controller.clickDuel()
+        onClicked: root.popUp.clickDuel()
     }
 }

@@ -22,7 +22,8 @@ T.ScrollBar {
     minimumSize: 24 / Math.max(1, availableHeight)
     state: SkinRules.scrollBarState(enabled, size)
 
-    background: VScrollBarTrackSkin {
+    background: trackSkin
+    VScrollBarTrackSkin {
         id: trackSkin
         hostComponent: control
         x: (control.width - width) / 2
@@ -31,7 +32,8 @@ T.ScrollBar {
         height: control.availableHeight
     }
 
-    contentItem: VScrollBarThumbSkin {
+    contentItem: thumbSkin
+    VScrollBarThumbSkin {
         id: thumbSkin
         hostComponent: control
     }
@@ -42,7 +44,8 @@ T.ScrollBar {
         implicitWidth: upSkin.implicitWidth
         implicitHeight: upSkin.implicitHeight
         autoRepeat: true
-        background: ScrollBarUpButtonSkin {
+        background: upSkin
+        ScrollBarUpButtonSkin {
             id: upSkin
             hostComponent: decrement
         }
@@ -56,7 +59,8 @@ T.ScrollBar {
         implicitWidth: downSkin.implicitWidth
         implicitHeight: downSkin.implicitHeight
         autoRepeat: true
-        background: ScrollBarDownButtonSkin {
+        background: downSkin
+        ScrollBarDownButtonSkin {
             id: downSkin
             hostComponent: increment
         }

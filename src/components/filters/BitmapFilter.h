@@ -10,7 +10,8 @@
 class BitmapFilter : public QObject
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Filters come from Filters and from the items that draw them.")
     Q_PROPERTY(int quality READ quality CONSTANT)
     Q_PROPERTY(double padding READ padding NOTIFY changed)
 public:

@@ -6,7 +6,8 @@
 class BlurFilter : public BitmapFilter
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Filters come from Filters and from the items that draw them.")
     Q_PROPERTY(double blurX READ blurX WRITE setBlurX NOTIFY changed)
     Q_PROPERTY(double blurY READ blurY WRITE setBlurY NOTIFY changed)
 public:

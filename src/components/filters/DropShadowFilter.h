@@ -7,7 +7,8 @@
 class DropShadowFilter : public BitmapFilter
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Filters come from Filters and from the items that draw them.")
     Q_PROPERTY(double distance MEMBER _distance NOTIFY changed)
     Q_PROPERTY(double angle MEMBER _angle NOTIFY changed)
     Q_PROPERTY(int color MEMBER _color NOTIFY changed)

@@ -6,7 +6,8 @@
 class GlowFilter : public BitmapFilter
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Filters come from Filters and from the items that draw them.")
     Q_PROPERTY(int color MEMBER _color NOTIFY changed)
     Q_PROPERTY(double alpha MEMBER _alpha NOTIFY changed)
     Q_PROPERTY(double blurX MEMBER _blurX NOTIFY changed)

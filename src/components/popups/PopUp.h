@@ -12,7 +12,8 @@
 class PopUp : public QObject
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_PROPERTY(double x READ x WRITE setX NOTIFY xChanged)
     Q_PROPERTY(double y READ y WRITE setY NOTIFY yChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY sizeChanged)

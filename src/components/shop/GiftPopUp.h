@@ -13,7 +13,8 @@ struct GiftPush;
 class GiftPopUp : public PopUp
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_PROPERTY(int notificationId READ notificationId WRITE setNotificationId NOTIFY notificationIdChanged)
     Q_PROPERTY(UserInfoGorm* userInfo READ userInfo WRITE setUserInfo NOTIFY userInfoChanged)
     Q_PROPERTY(QString productDescription READ productDescription WRITE setProductDescription NOTIFY productDescriptionChanged)

@@ -11,7 +11,8 @@ class SocketEvent;
 class GroupShop : public PopUp
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupShopBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/shop/GroupShop.qml")
     Q_PROPERTY(int selectedIndexTab READ selectedIndexTab NOTIFY selectedIndexTabChanged)
     Q_PROPERTY(GroupShopGifts* groupShopGifts READ groupShopGifts CONSTANT)

@@ -15,7 +15,8 @@
 class GroupShopGifts : public QObject
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupShopGiftsBase)
+    QML_UNCREATABLE("The shop makes its gifts tab.")
     Q_PROPERTY(Product* selectedGift READ selectedGift NOTIFY selectedGiftChanged)
     Q_PROPERTY(TopItem* selectedTopItem READ selectedTopItem NOTIFY selectedTopItemChanged)
     Q_PROPERTY(double scrollX READ scrollX WRITE setScrollX NOTIFY scrollXChanged)

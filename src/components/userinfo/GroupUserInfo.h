@@ -11,7 +11,8 @@ class UserInfoGorm;
 class GroupUserInfo : public PopUp
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupUserInfoBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/userinfo/GroupUserInfo.qml")
     Q_PROPERTY(UserInfoGorm* userInfo READ userInfo WRITE setUserInfo NOTIFY userInfoChanged)
     Q_PROPERTY(bool canDuel READ canDuel NOTIFY userInfoChanged)

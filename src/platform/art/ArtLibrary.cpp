@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -50,6 +51,11 @@ bool ArtLibrary::isClassName(const QString& name)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return pattern.match(name).hasMatch();
+}
+
+QSize ArtLibrary::drawingSize(double width, double height) const
+{
+    return QSize(int(std::ceil(width * 2)), int(std::ceil(height * 2)));
 }
 
 bool ArtLibrary::has(const QString& className) const

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -39,6 +40,9 @@ public:
     void setEngine(QQmlEngine* engine);
 
     Q_INVOKABLE bool has(const QString& className) const;
+    // The size in pixels that a drawing shown at width x height is rasterised at: twice as
+    // fine, rounded up, so that it stays sharp on a scene scaled up to a large window.
+    Q_INVOKABLE QSize drawingSize(double width, double height) const;
     // A new picture, inside parent when one is given (into its content when the parent is a
     // clip). An unknown class name, or a picture that fails to build, gives nullptr and a
     // warning on the debug output.

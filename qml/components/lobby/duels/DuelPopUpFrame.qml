@@ -6,12 +6,13 @@ import Tidewarden
 // adds under it, and the row of buttons at the bottom.
 PopUpView {
     id: root
+    readonly property DuelPopUp duel: controller as DuelPopUp
     property string title
     property bool closeEnabled: true
     default property alias content: extraColumn.data
     property alias buttons: buttonRow.data
     signal closeClicked()
-    readonly property UserInfoGorm userInfo: controller ? controller.userInfo : null
+    readonly property UserInfoGorm userInfo: root.duel ? root.duel.userInfo : null
 
     implicitWidth: Math.max(480, buttonRow.implicitWidth + 56)
     implicitHeight: Math.max(avatarColumn.y + avatarColumn.height, messageColumn.y + messageColumn.height)
@@ -51,7 +52,7 @@ PopUpView {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: root.controller.clickAvatar()
+                onClicked: root.duel.clickAvatar()
             }
         }
         Text {
@@ -81,7 +82,7 @@ PopUpView {
             id: labelText
             objectName: "labelText"
             width: parent.width
-            text: root.controller ? root.controller.text : ""
+            text: root.duel ? root.duel.text : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "white"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tidewarden
 
@@ -5,7 +6,7 @@ import Tidewarden
 Row {
     id: dots
     spacing: 12
-    property int lit: 0
+    property int lit
 
     NumberAnimation on lit {
         from: 0

@@ -5,19 +5,20 @@ import Tidewarden
 // click, the corner button or Escape with the cancel click.
 DuelPopUpFrame {
     id: root
+    readonly property GroupDuelCanceledBase popUp: controller as GroupDuelCanceledBase
     title: SLocals.texts.popUpDuelCanceledTitle
-    onCloseClicked: controller.clickClose()
+    onCloseClicked: root.popUp.clickClose()
 
-    Keys.onReturnPressed: controller.keyEnter()
-    Keys.onEnterPressed: controller.keyEnter()
-    Keys.onEscapePressed: controller.keyEscape()
+    Keys.onReturnPressed: root.popUp.keyEnter()
+    Keys.onEnterPressed: root.popUp.keyEnter()
+    Keys.onEscapePressed: root.popUp.keyEscape()
 
     buttons: [
         PopUpButton {
             objectName: "buttonCloseText"
             cancelling: true
             label: SLocals.texts.popUpDuelCanceledButtonClose
-            onClicked: root.controller.clickButtonClose()
+            onClicked: root.popUp.clickButtonClose()
         }
     ]
 }

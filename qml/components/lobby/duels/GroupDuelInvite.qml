@@ -5,18 +5,19 @@ import Tidewarden
 // invites, Escape closes.
 DuelPopUpFrame {
     id: root
+    readonly property GroupDuelInviteBase popUp: controller as GroupDuelInviteBase
     title: SLocals.texts.popUpDuelInviteTitle
-    closeEnabled: controller ? !controller.requesting : true
-    onCloseClicked: controller.clickClose()
+    closeEnabled: root.popUp ? !root.popUp.requesting : true
+    onCloseClicked: root.popUp.clickClose()
 
-    Keys.onReturnPressed: controller.keyEnter()
-    Keys.onEnterPressed: controller.keyEnter()
-    Keys.onEscapePressed: controller.keyEscape()
+    Keys.onReturnPressed: root.popUp.keyEnter()
+    Keys.onEnterPressed: root.popUp.keyEnter()
+    Keys.onEscapePressed: root.popUp.keyEscape()
 
     Text {
         objectName: "labelChips"
         width: parent.width
-        text: root.controller ? root.controller.chipsText : ""
+        text: root.popUp ? root.popUp.chipsText : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: "#D6F1FF"
@@ -28,18 +29,18 @@ DuelPopUpFrame {
         objectName: "plusMinus"
         width: 190
         height: 44
-        dataProvider: root.controller ? root.controller.acBets : []
-        selectedIndex: root.controller ? root.controller.selectedIndex : 0
-        enabled: root.controller ? !root.controller.requesting : true
-        onSelectedIndexChanged: if (root.controller) root.controller.selectedIndex = selectedIndex
+        dataProvider: root.popUp ? root.popUp.acBets : []
+        selectedIndex: root.popUp ? root.popUp.selectedIndex : 0
+        enabled: root.popUp ? !root.popUp.requesting : true
+        onSelectedIndexChanged: if (root.popUp) root.popUp.selectedIndex = selectedIndex
     }
 
     buttons: [
         PopUpButton {
             objectName: "buttonInvite"
             label: SLocals.texts.popUpDuelInviteButtonInvite
-            enabled: root.controller ? !root.controller.requesting : true
-            onClicked: root.controller.clickInvite()
+            enabled: root.popUp ? !root.popUp.requesting : true
+            onClicked: root.popUp.clickInvite()
         }
     ]
 }

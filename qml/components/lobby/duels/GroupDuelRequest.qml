@@ -4,34 +4,35 @@ import Tidewarden
 // A challenge to the player: Play, Refuse or Change bet. Enter plays, Escape refuses.
 DuelPopUpFrame {
     id: root
-    readonly property bool answering: controller ? controller.accepting : false
+    readonly property GroupDuelRequestBase popUp: controller as GroupDuelRequestBase
+    readonly property bool answering: root.popUp ? root.popUp.accepting : false
     title: SLocals.texts.popUpDuelRequestTitle
     closeEnabled: !answering
-    onCloseClicked: controller.clickClose()
+    onCloseClicked: root.popUp.clickClose()
 
-    Keys.onReturnPressed: controller.keyEnter()
-    Keys.onEnterPressed: controller.keyEnter()
-    Keys.onEscapePressed: controller.keyEscape()
+    Keys.onReturnPressed: root.popUp.keyEnter()
+    Keys.onEnterPressed: root.popUp.keyEnter()
+    Keys.onEscapePressed: root.popUp.keyEscape()
 
     buttons: [
         PopUpButton {
             objectName: "buttonAccept"
             label: SLocals.texts.popUpDuelRequestButtonAccept
             enabled: !root.answering
-            onClicked: root.controller.clickAccept()
+            onClicked: root.popUp.clickAccept()
         },
         PopUpButton {
             objectName: "buttonRefuse"
             cancelling: true
             label: SLocals.texts.popUpDuelRequestButtonRefuse
             enabled: !root.answering
-            onClicked: root.controller.clickRefuse()
+            onClicked: root.popUp.clickRefuse()
         },
         PopUpButton {
             objectName: "buttonChangeBet"
             label: SLocals.texts.popUpDuelRequestButtonChangeBet
             enabled: !root.answering
-            onClicked: root.controller.clickChangeBet()
+            onClicked: root.popUp.clickChangeBet()
         }
     ]
 }

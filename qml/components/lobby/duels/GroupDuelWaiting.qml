@@ -4,12 +4,13 @@ import Tidewarden
 // The challenger waits for the answer; Cancel withdraws the challenge.
 DuelPopUpFrame {
     id: root
+    readonly property GroupDuelWaitingBase popUp: controller as GroupDuelWaitingBase
     title: SLocals.texts.popUpDuelWaitingTitle
-    onCloseClicked: controller.clickClose()
+    onCloseClicked: root.popUp.clickClose()
 
-    Keys.onReturnPressed: controller.keyEnter()
-    Keys.onEnterPressed: controller.keyEnter()
-    Keys.onEscapePressed: controller.keyEscape()
+    Keys.onReturnPressed: root.popUp.keyEnter()
+    Keys.onEnterPressed: root.popUp.keyEnter()
+    Keys.onEscapePressed: root.popUp.keyEscape()
 
     DuelWaitingDots {
         objectName: "waitingDots"
@@ -20,7 +21,7 @@ DuelPopUpFrame {
             objectName: "buttonCancel"
             cancelling: true
             label: SLocals.texts.popUpDuelWaitingButtonCancel
-            onClicked: root.controller.clickCancel()
+            onClicked: root.popUp.clickCancel()
         }
     ]
 }

@@ -5,13 +5,14 @@ import Tidewarden
 // Enter creates a table, Escape closes.
 PopUpView {
     id: root
+    readonly property GroupRoomsBase popUp: controller as GroupRoomsBase
 
     implicitWidth: 560
     implicitHeight: 400
 
-    Keys.onReturnPressed: controller.keyEnter()
-    Keys.onEnterPressed: controller.keyEnter()
-    Keys.onEscapePressed: controller.keyEscape()
+    Keys.onReturnPressed: root.popUp.keyEnter()
+    Keys.onEnterPressed: root.popUp.keyEnter()
+    Keys.onEscapePressed: root.popUp.keyEscape()
 
     PopUpBackdrop {
         anchors.fill: parent
@@ -22,7 +23,7 @@ PopUpView {
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.clickClose()
+        onClicked: root.popUp.clickClose()
     }
 
     ListView {
@@ -36,12 +37,14 @@ PopUpView {
         spacing: 3
         interactive: contentWidth > width
         model: SHalls.acHalls
-        currentIndex: root.controller ? root.controller.selectedHallIndex : -1
+        currentIndex: root.popUp ? root.popUp.selectedHallIndex : -1
         highlightFollowsCurrentItem: false
         delegate: ItemRendererListHalls {
+            required property HallData modelData
+            required property int index
             hall: modelData
             selected: ListView.isCurrentItem
-            onClicked: root.controller.selectHall(index)
+            onClicked: root.popUp.selectHall(index)
         }
     }
 
@@ -67,11 +70,13 @@ PopUpView {
             boundsBehavior: Flickable.StopAtBounds
             delegate: Loader {
                 id: rowLoader
+                required property var modelData
+                required property int index
                 width: ListView.view.width
                 height: item ? 58 : 0
                 readonly property var row: modelData
                 sourceComponent: {
-                    switch (root.controller ? root.controller.rendererOf(modelData) : "") {
+                    switch (root.popUp ? root.popUp.rendererOf(modelData) : "") {
                     case "ItemRendererLeaveTable": return leaveTableRow
                     case "ItemRendererJoinTable": return joinTableRow
                     case "ItemRendererInviteFriendTable": return inviteFriendRow
@@ -83,7 +88,7 @@ PopUpView {
                 Connections {
                     target: rowLoader.item
                     ignoreUnknownSignals: true
-                    function onClicked() { root.controller.selectTable(index) }
+                    function onClicked() { root.popUp.selectTable(rowLoader.index) }
                 }
             }
         }
@@ -105,14 +110,14 @@ PopUpView {
         ButtonGreenBigSkin {
             enabled: SHalls.state === SHalls.ENTERED && STables.state === STables.NO
             text: SLocals.texts.buttonCreateTable
-            onClicked: root.controller.clickMainButton()
+            onClicked: root.popUp.clickMainButton()
         }
     }
     Component {
         id: cancelButton
         ButtonOrangeBigSkin {
             text: SLocals.texts.buttonCancelTable
-            onClicked: root.controller.clickMainButton()
+            onClicked: root.popUp.clickMainButton()
         }
     }
 }

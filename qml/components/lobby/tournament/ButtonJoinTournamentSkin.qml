@@ -13,7 +13,9 @@ T.Button {
     implicitHeight: 56
     state: SkinRules.buttonState(enabled, down, hovered)
 
-    background: Item {
+    background: backgroundItem
+    Item {
+        id: backgroundItem
         SkinPicture {
             id: upPicture
             anchors.fill: parent
@@ -34,7 +36,9 @@ T.Button {
         }
     }
 
-    contentItem: Column {
+    contentItem: contentLabel
+    Column {
+        id: contentLabel
         spacing: -2
         KitLabel {
             id: caption

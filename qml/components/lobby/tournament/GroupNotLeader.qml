@@ -6,23 +6,24 @@ import Tidewarden
 // lead back to the tournament window; Escape only closes, Enter does nothing.
 PopUpView {
     id: root
+    readonly property GroupNotLeaderBase popUp: controller as GroupNotLeaderBase
 
     implicitWidth: 520
     implicitHeight: group.y + group.height + 28
 
-    Keys.onReturnPressed: controller.keyEnter()
-    Keys.onEnterPressed: controller.keyEnter()
-    Keys.onEscapePressed: controller.keyEscape()
+    Keys.onReturnPressed: root.popUp.keyEnter()
+    Keys.onEnterPressed: root.popUp.keyEnter()
+    Keys.onEscapePressed: root.popUp.keyEscape()
 
     PopUpBackdrop {
         anchors.fill: parent
-        title: root.controller ? root.controller.title : ""
+        title: root.popUp ? root.popUp.title : ""
     }
     PopUpCloseButton {
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.clickClose()
+        onClicked: root.popUp.clickClose()
     }
 
     Column {
@@ -36,19 +37,19 @@ PopUpView {
         TournamentNoticeLabel {
             objectName: "labelText"
             width: parent.width
-            text: root.controller ? root.controller.text : ""
+            text: root.popUp ? root.popUp.text : ""
             size: 20
         }
         TournamentNoticeLabel {
             objectName: "labelPlace"
             width: parent.width
-            text: root.controller ? root.controller.placeText : ""
+            text: root.popUp ? root.popUp.placeText : ""
             color: "#FFE89A"
         }
         TournamentNoticeLabel {
             objectName: "labelPoints"
             width: parent.width
-            text: root.controller ? root.controller.pointsText : ""
+            text: root.popUp ? root.popUp.pointsText : ""
             size: 16
         }
         Row {
@@ -57,20 +58,20 @@ PopUpView {
             TournamentLeaderAvatar {
                 objectName: "imageTop1"
                 place: 1
-                userInfo: root.controller ? root.controller.imageTop1 : null
-                onClicked: root.controller.clickAvatar(1)
+                userInfo: root.popUp ? root.popUp.imageTop1 : null
+                onClicked: root.popUp.clickAvatar(1)
             }
             TournamentLeaderAvatar {
                 objectName: "imageTop2"
                 place: 2
-                userInfo: root.controller ? root.controller.imageTop2 : null
-                onClicked: root.controller.clickAvatar(2)
+                userInfo: root.popUp ? root.popUp.imageTop2 : null
+                onClicked: root.popUp.clickAvatar(2)
             }
             TournamentLeaderAvatar {
                 objectName: "imageTop3"
                 place: 3
-                userInfo: root.controller ? root.controller.imageTop3 : null
-                onClicked: root.controller.clickAvatar(3)
+                userInfo: root.popUp ? root.popUp.imageTop3 : null
+                onClicked: root.popUp.clickAvatar(3)
             }
         }
         PopUpButton {
@@ -78,7 +79,7 @@ PopUpView {
             objectName: "buttonOk"
             anchors.horizontalCenter: parent.horizontalCenter
             label: SLocals.texts.buttonToTournament
-            onClicked: root.controller.clickOk()
+            onClicked: root.popUp.clickOk()
         }
     }
 }

@@ -6,14 +6,15 @@ import Tidewarden
 // player's standing. Escape leaves the tournament and closes; Enter does nothing.
 PopUpView {
     id: root
+    readonly property GroupTournamentBase popUp: controller as GroupTournamentBase
     readonly property bool ended: STournament.status === "END"
 
     implicitWidth: 600
     implicitHeight: buttons.y + buttons.height + 26
 
-    Keys.onEscapePressed: controller.keyEscape()
-    Keys.onReturnPressed: controller.keyEnter()
-    Keys.onEnterPressed: controller.keyEnter()
+    Keys.onEscapePressed: root.popUp.keyEscape()
+    Keys.onReturnPressed: root.popUp.keyEnter()
+    Keys.onEnterPressed: root.popUp.keyEnter()
 
     PopUpBackdrop {
         anchors.fill: parent
@@ -24,7 +25,7 @@ PopUpView {
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.clickClose()
+        onClicked: root.popUp.clickClose()
     }
 
     Column {
@@ -54,23 +55,23 @@ PopUpView {
             }
             GroupLabelTournamentTime {
                 objectName: "timeDays"
-                textTime: root.controller ? root.controller.textTimeDays : ""
-                textName: root.controller ? root.controller.textDays : ""
+                textTime: root.popUp ? root.popUp.textTimeDays : ""
+                textName: root.popUp ? root.popUp.textDays : ""
             }
             GroupLabelTournamentTime {
                 objectName: "timeHours"
-                textTime: root.controller ? root.controller.textTimeHours : ""
-                textName: root.controller ? root.controller.textHours : ""
+                textTime: root.popUp ? root.popUp.textTimeHours : ""
+                textName: root.popUp ? root.popUp.textHours : ""
             }
             GroupLabelTournamentTime {
                 objectName: "timeMinutes"
-                textTime: root.controller ? root.controller.textTimeMinutes : ""
-                textName: root.controller ? root.controller.textMinutes : ""
+                textTime: root.popUp ? root.popUp.textTimeMinutes : ""
+                textName: root.popUp ? root.popUp.textMinutes : ""
             }
             GroupLabelTournamentTime {
                 objectName: "timeSeconds"
-                textTime: root.controller ? root.controller.textTimeSeconds : ""
-                textName: root.controller ? root.controller.textSeconds : ""
+                textTime: root.popUp ? root.popUp.textTimeSeconds : ""
+                textName: root.popUp ? root.popUp.textSeconds : ""
             }
         }
 
@@ -101,7 +102,7 @@ PopUpView {
                     required property var modelData
                     required property int index
                     width: list.width
-                    sourceComponent: root.controller && root.controller.rendererOf(modelData) === "ItemRendererTournamentTop"
+                    sourceComponent: root.popUp && root.popUp.rendererOf(modelData) === "ItemRendererTournamentTop"
                                      ? topRow : emptyRow
                     onLoaded: {
                         item.item = Qt.binding(() => modelData)
@@ -138,19 +139,19 @@ PopUpView {
             id: buttonJoin
             objectName: "buttonJoin"
             visible: !STournament.joined && !root.ended
-            enabled: root.controller ? root.controller.buttonJoinEnabled : false
+            enabled: root.popUp ? root.popUp.buttonJoinEnabled : false
             text: SLocals.texts.popUpTournamentButtonJoin
-            labelText: root.controller ? root.controller.joinText : ""
-            onClicked: root.controller.clickJoin()
+            labelText: root.popUp ? root.popUp.joinText : ""
+            onClicked: root.popUp.clickJoin()
         }
         PopUpButton {
             id: buttonPlay
             objectName: "buttonPlay"
             visible: STournament.joined && !root.ended
-            enabled: root.controller ? root.controller.buttonPlayEnabled : false
+            enabled: root.popUp ? root.popUp.buttonPlayEnabled : false
             opacity: enabled ? 1 : 0.6
             label: SLocals.texts.popUpTournamentButtonPlay
-            onClicked: root.controller.clickPlay()
+            onClicked: root.popUp.clickPlay()
         }
         PopUpButton {
             id: buttonEnd
@@ -158,7 +159,7 @@ PopUpView {
             visible: root.ended
             cancelling: true
             label: SLocals.texts.popUpTournamentButtonFinished
-            onClicked: root.controller.clickEnd()
+            onClicked: root.popUp.clickEnd()
         }
     }
 }

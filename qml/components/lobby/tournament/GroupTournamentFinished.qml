@@ -6,23 +6,24 @@ import Tidewarden
 // the close button only close.
 PopUpView {
     id: root
+    readonly property GroupTournamentFinishedBase popUp: controller as GroupTournamentFinishedBase
 
     implicitWidth: 520
     implicitHeight: group.y + group.height + 28
 
-    Keys.onReturnPressed: controller.keyEnter()
-    Keys.onEnterPressed: controller.keyEnter()
-    Keys.onEscapePressed: controller.keyEscape()
+    Keys.onReturnPressed: root.popUp.keyEnter()
+    Keys.onEnterPressed: root.popUp.keyEnter()
+    Keys.onEscapePressed: root.popUp.keyEscape()
 
     PopUpBackdrop {
         anchors.fill: parent
-        title: root.controller ? root.controller.title : ""
+        title: root.popUp ? root.popUp.title : ""
     }
     PopUpCloseButton {
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.clickClose()
+        onClicked: root.popUp.clickClose()
     }
 
     Column {
@@ -36,7 +37,7 @@ PopUpView {
         TournamentNoticeLabel {
             objectName: "labelText"
             width: parent.width
-            text: root.controller ? root.controller.text : ""
+            text: root.popUp ? root.popUp.text : ""
             size: 20
         }
         Row {
@@ -44,15 +45,15 @@ PopUpView {
             spacing: 16
             TournamentLeaderAvatar {
                 place: 1
-                userInfo: root.controller ? root.controller.leader1 : null
+                userInfo: root.popUp ? root.popUp.leader1 : null
             }
             TournamentLeaderAvatar {
                 place: 2
-                userInfo: root.controller ? root.controller.leader2 : null
+                userInfo: root.popUp ? root.popUp.leader2 : null
             }
             TournamentLeaderAvatar {
                 place: 3
-                userInfo: root.controller ? root.controller.leader3 : null
+                userInfo: root.popUp ? root.popUp.leader3 : null
             }
         }
         PopUpButton {
@@ -60,7 +61,7 @@ PopUpView {
             objectName: "buttonOk"
             anchors.horizontalCenter: parent.horizontalCenter
             label: SLocals.texts.buttonPostWall
-            onClicked: root.controller.clickOk()
+            onClicked: root.popUp.clickOk()
         }
     }
 }

@@ -6,23 +6,24 @@ import Tidewarden
 // and the close button only close.
 PopUpView {
     id: root
+    readonly property GroupTournamentWinBase popUp: controller as GroupTournamentWinBase
 
     implicitWidth: 520
     implicitHeight: group.y + group.height + 28
 
-    Keys.onReturnPressed: controller.keyEnter()
-    Keys.onEnterPressed: controller.keyEnter()
-    Keys.onEscapePressed: controller.keyEscape()
+    Keys.onReturnPressed: root.popUp.keyEnter()
+    Keys.onEnterPressed: root.popUp.keyEnter()
+    Keys.onEscapePressed: root.popUp.keyEscape()
 
     PopUpBackdrop {
         anchors.fill: parent
-        title: root.controller ? root.controller.title : ""
+        title: root.popUp ? root.popUp.title : ""
     }
     PopUpCloseButton {
         objectName: "buttonClose"
         x: parent.width - width - 15
         y: 11
-        onClicked: root.controller.clickClose()
+        onClicked: root.popUp.clickClose()
     }
 
     Column {
@@ -36,7 +37,7 @@ PopUpView {
         TournamentNoticeLabel {
             objectName: "labelText"
             width: parent.width
-            text: root.controller ? root.controller.text : ""
+            text: root.popUp ? root.popUp.text : ""
             size: 20
         }
         Row {
@@ -51,7 +52,7 @@ PopUpView {
             Text {
                 objectName: "labelMoney"
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.controller ? "+" + root.controller.money : ""
+                text: root.popUp ? "+" + root.popUp.money : ""
                 textFormat: Text.PlainText
                 color: "#FFE36B"
                 style: Text.Outline
@@ -63,14 +64,14 @@ PopUpView {
         TournamentNoticeLabel {
             objectName: "labelPrize"
             width: parent.width
-            text: root.controller ? root.controller.resultText : ""
+            text: root.popUp ? root.popUp.resultText : ""
         }
         PopUpButton {
             id: buttonOk
             objectName: "buttonOk"
             anchors.horizontalCenter: parent.horizontalCenter
             label: SLocals.texts.buttonPostWall
-            onClicked: root.controller.clickOk()
+            onClicked: root.popUp.clickOk()
         }
     }
 }

@@ -14,7 +14,8 @@
 class DuelPopUp : public PopUp
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_PROPERTY(UserInfoGorm* userInfo READ userInfo WRITE setUserInfo NOTIFY userInfoChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
 public:

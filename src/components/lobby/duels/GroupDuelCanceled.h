@@ -6,7 +6,8 @@
 class GroupDuelCanceled : public DuelNotice
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupDuelCanceledBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/lobby/duels/GroupDuelCanceled.qml")
 public:
     GroupDuelCanceled();

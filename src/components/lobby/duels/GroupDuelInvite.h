@@ -11,7 +11,8 @@ class SocketEvent;
 class GroupDuelInvite : public DuelPopUp
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupDuelInviteBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/lobby/duels/GroupDuelInvite.qml")
     Q_PROPERTY(QVariantList acBets READ acBets CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)

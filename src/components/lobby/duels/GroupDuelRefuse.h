@@ -9,7 +9,8 @@ class Timer;
 class GroupDuelRefuse : public DuelNotice
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupDuelRefuseBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/lobby/duels/GroupDuelRefuse.qml")
 public:
     static constexpr int CLOSE_AFTER_MS = 6000;

@@ -13,7 +13,8 @@ class SocketEvent;
 class GroupDuelRequest : public DuelBetPopUp
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupDuelRequestBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/lobby/duels/GroupDuelRequest.qml")
     Q_PROPERTY(bool accepting READ accepting NOTIFY acceptingChanged)
 public:

@@ -8,7 +8,8 @@
 class GroupDuelWaiting : public DuelBetPopUp
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupDuelWaitingBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/lobby/duels/GroupDuelWaiting.qml")
     Q_PROPERTY(bool doNotCancelGameRequest READ doNotCancelGameRequest WRITE setDoNotCancelGameRequest NOTIFY doNotCancelGameRequestChanged)
 public:

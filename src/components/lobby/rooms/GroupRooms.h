@@ -16,7 +16,8 @@ class Timer;
 class GroupRooms : public PopUp
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupRoomsBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/lobby/rooms/GroupRooms.qml")
     Q_PROPERTY(int selectedHallIndex READ selectedHallIndex NOTIFY selectedHallIndexChanged)
     Q_PROPERTY(bool stayOnTable READ stayOnTable WRITE setStayOnTable NOTIFY stayOnTableChanged)

@@ -7,7 +7,8 @@
 class GroupBecomeLeader : public GroupTournamentLeaders
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupBecomeLeaderBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/lobby/tournament/GroupBecomeLeader.qml")
 public:
     GroupBecomeLeader() = default;

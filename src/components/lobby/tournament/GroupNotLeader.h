@@ -7,7 +7,8 @@
 class GroupNotLeader : public GroupTournamentLeaders
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupNotLeaderBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/lobby/tournament/GroupNotLeader.qml")
 public:
     GroupNotLeader() = default;

@@ -15,7 +15,8 @@ class SocketEvent;
 class GroupTournament : public PopUp
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupTournamentBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/lobby/tournament/GroupTournament.qml")
     Q_PROPERTY(QString textTimeDays READ textTimeDays NOTIFY timeTextsChanged)
     Q_PROPERTY(QString textTimeHours READ textTimeHours NOTIFY timeTextsChanged)

@@ -11,7 +11,8 @@
 class GroupTournamentFinished : public GroupTournamentResult
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupTournamentFinishedBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/lobby/tournament/GroupTournamentFinished.qml")
     Q_PROPERTY(UserInfoGorm* leader1 READ leader1 CONSTANT)
     Q_PROPERTY(UserInfoGorm* leader2 READ leader2 CONSTANT)

@@ -7,7 +7,8 @@
 class GroupTournamentWin : public GroupTournamentResult
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(GroupTournamentWinBase)
+    QML_UNCREATABLE("Pop-ups are made by those who open them.")
     Q_CLASSINFO("view", "components/lobby/tournament/GroupTournamentWin.qml")
     Q_PROPERTY(int money READ money WRITE setMoney NOTIFY fieldsChanged)
 public:
