@@ -1,5 +1,8 @@
 #include "GameServer.h"
 
+#include "Connection.h"
+#include "Session.h"
+
 GameServer::GameServer(const ServerOptions& options, QObject* parent)
     : QObject(parent)
     , _options(options)
@@ -11,6 +14,7 @@ GameServer::GameServer(const ServerOptions& options, QObject* parent)
     , _gameService(_sessions, _games, _missedResults, _dispatcher)
     , _duels(_sessions, _games, _lobby, _dispatcher, options.turnMs)
     , _shop(_accounts, _sessions, _missedResults, _dispatcher, options.storeKey, options.freeGifts)
+    , _lottery(_dispatcher, options.lotteryBet, options.freeLotteries, options.seed)
     , _tournaments(options, _sessions, _lobby, _games, _missedResults, _dispatcher)
     , _auth(_accounts, _social, _sessions, _lobby, _tournaments, _missedResults, _dispatcher, options.notice)
     , _quietRequests(_dispatcher)
@@ -22,6 +26,12 @@ GameServer::GameServer(const ServerOptions& options, QObject* parent)
     , _httpServer(_content, _polling, options.socketLimits)
     , _day(options.date, options.dayMs)
 {
+    // The client tells its language after each sign-in; the lottery and the catalogue follow.
+    _dispatcher.on("changeLanguage", [this](Connection& from, const QJsonObject&) {
+        if (Session* player = from.session())
+            _lottery.tell(*player);
+        _shop.tellCatalogue(from);
+    });
     if (options.bonuses)
         offerBonuses();
 }

@@ -10,6 +10,7 @@
 #include "GameService.h"
 #include "HttpServer.h"
 #include "LobbyService.h"
+#include "LotteryService.h"
 #include "MissedResults.h"
 #include "PingService.h"
 #include "PollingEndpoint.h"
@@ -58,6 +59,7 @@ private:
     GameService _gameService;
     DuelService _duels;
     ShopService _shop;
+    LotteryService _lottery;
     TournamentService _tournaments;
     AuthService _auth;
     QuietRequests _quietRequests;

@@ -51,6 +51,8 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const QCommandLineOption storeKey("store-key", "Key with which the store signs purchase receipts.", "key",
                                       TW_STORE_KEY);
     const QCommandLineOption freeGifts("free-gifts", "Free gifts of a new player.", "count", "1");
+    const QCommandLineOption lotteryBet("lottery-bet", "Price of a lottery play (0: no lottery).", "chips", "100");
+    const QCommandLineOption freeLotteries("free-lotteries", "Free lottery plays of a new player.", "count", "1");
     const QCommandLineOption tournamentBeginMs("tournament-begin-ms", "Wait from the start to the tournament's begin.",
                                                "ms", "0");
     const QCommandLineOption tournamentMs("tournament-ms", "Length of the tournament (0: no tournament).", "ms", "0");
@@ -68,7 +70,7 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
                                             "Output waiting for a slow reader after which it is dropped.", "bytes",
                                             QString::number(SocketLimits().maxUnsentBytes));
     parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs, turnMs, botDelayMs, botThinkMs,
-                       seed, notice, storeKey, freeGifts, tournamentBeginMs, tournamentMs, tournamentFee,
+                       seed, notice, storeKey, freeGifts, lotteryBet, freeLotteries, tournamentBeginMs, tournamentMs, tournamentFee,
                        tournamentChips, bonuses, date, dayMs, social, idleMs, maxUnsentBytes});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -127,6 +129,14 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
         return std::nullopt;
     }
     options.freeGifts = int(*gifts);
+    const std::optional<qint64> bet = numberValue(parser.value(lotteryBet), 0, INT_MOST);
+    const std::optional<qint64> freePlays = numberValue(parser.value(freeLotteries), 0, INT_MOST);
+    if (!bet || !freePlays) {
+        error = "wrong --lottery-bet or --free-lotteries";
+        return std::nullopt;
+    }
+    options.lotteryBet = int(*bet);
+    options.freeLotteries = int(*freePlays);
     // The tournament's end must be a timer's interval away.
     const std::optional<qint64> begin = numberValue(parser.value(tournamentBeginMs), 0, INT_MOST / 2);
     const std::optional<qint64> length = numberValue(parser.value(tournamentMs), 0, INT_MOST / 2);

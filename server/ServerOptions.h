@@ -31,6 +31,9 @@ struct ServerOptions
     QString storeKey;
     // Free gifts of a new player.
     int freeGifts = 1;
+    // The price of a lottery play, and the free plays of a new player.
+    int lotteryBet = 100;
+    int freeLotteries = 1;
     // The tournament begins this long after the server starts and runs this long (0: there is
     // none); its entry fee is paid from a player's own chips for this many tournament chips.
     qint64 tournamentBeginMs = 0;

@@ -64,7 +64,6 @@ ShopService::ShopService(AccountStore& accounts, SessionRegistry& sessions, Miss
     , _storeKey(storeKey)
     , _freeGifts(freeGifts)
 {
-    dispatcher.on("changeLanguage", [this](Connection& from, const QJsonObject&) { tellCatalogue(from); });
     dispatcher.on("buy", [this](Connection& from, const QJsonObject& request) { buy(from, request); });
     dispatcher.on("androidBuy", [this](Connection& from, const QJsonObject& request) { androidBuy(from, request); });
     dispatcher.on("makeGift", [this](Connection& from, const QJsonObject& request) { makeGift(from, request, false); });

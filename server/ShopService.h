@@ -15,8 +15,8 @@ class MissedResults;
 class Session;
 class SessionRegistry;
 
-// The shop: the catalogue ("setProducts", pushed when a signed-in player tells its language with
-// "changeLanguage", as the client does after each sign-in; the request gets no answer), products
+// The shop: the catalogue ("setProducts", told to a signed-in player when it tells its language
+// with "changeLanguage", as the client does after each sign-in), products
 // priced in chips bought with "buy", the store's receipts handed over with "androidBuy" (checked against the
 // store's key, each order credited once), and gifts between players ("makeGift" for chips,
 // "makeFreeGift" from the player's free gifts), told to the recipient with "giftReceived" (at its
@@ -34,11 +34,12 @@ public:
                 const QString& storeKey, int freeGifts);
 
     QJsonArray catalogue() const;
+    // The catalogue, the player's free gifts and VIP status.
+    void tellCatalogue(Connection& from);
     // Where the gifts' pictures are served: scheme, host and port of the content server.
     void setContentBase(const QString& base) { _contentBase = base; }
 
 private:
-    void tellCatalogue(Connection& from);
     void buy(Connection& from, const QJsonObject& request);
     void androidBuy(Connection& from, const QJsonObject& request);
     void makeGift(Connection& from, const QJsonObject& request, bool free);

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -26,6 +27,10 @@ QByteArray text(const QJsonObject& message)
 {
     return QJsonDocument(message).toJson(QJsonDocument::Compact);
 }
+
+// What a lottery play may win.
+const QList<qint64> LOTTERY_PRIZES{0, 50, 250, 1000};
+constexpr int LOTTERY_BET = 100;
 
 QJsonObject request(const QString& method, const QJsonArray& params, int id)
 {
@@ -286,6 +291,67 @@ private slots:
                             && message.value("params").toArray().at(2).toDouble() == giver.uid);
         }
         QVERIFY(told);
+    }
+
+    void theLotteryIsToldWithTheCatalogue()
+    {
+        Player player(_server.tcpPort());
+        QVERIFY(player.signIn());
+        QList<QJsonObject> told;
+        for (const QJsonObject& message : player.seen) {
+            if (message["method"] == QStringLiteral("setLottery") || message["method"] == QStringLiteral("haveFreeLottery"))
+                told.append(message);
+        }
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told[0]["params"].toArray(), (QJsonArray{LOTTERY_BET, 0}));
+        QCOMPARE(told[1]["params"].toArray(), QJsonArray{1});
+    }
+
+    // A free play costs nothing and a paid one the price; each answer tells the win and the free
+    // plays left, and the purse follows.
+    void lotteryPlaysChangeThePurseByTheWin()
+    {
+        Player player(_server.tcpPort());
+        QVERIFY(player.signIn());
+        qint64 money = 6000;
+        for (const auto& [method, price] : {std::pair{"playFreeLottery", 0}, std::pair{"playLottery", LOTTERY_BET},
+                                            std::pair{"playLottery", LOTTERY_BET}}) {
+            const QJsonObject answer = player.answer(method, {});
+            QVERIFY2(!answer.contains("error"), method);
+            const qint64 win = answer["result"]["money"].toInteger();
+            QVERIFY(LOTTERY_PRIZES.contains(win));
+            QCOMPARE(answer["result"]["free"].toInt(), 0);
+            money += win - price;
+            QCOMPARE(player.money(), money);
+        }
+        QCOMPARE(errorOf(player.answer("playFreeLottery", {})), 403);
+    }
+
+    void aPaidPlayNeedsChipsCoveringThePrice()
+    {
+        LocalServerProcess poor;
+        QVERIFY2(poor.start({"--start-money", "99", "--bot-delay-ms", "600000"}), qPrintable(poor.error()));
+        Player player(poor.tcpPort());
+        QVERIFY(player.signIn());
+        QCOMPARE(errorOf(player.answer("playLottery", {})), 201);
+        // Nothing was taken: the free play's purse is the start money and the win.
+        const QJsonObject free = player.answer("playFreeLottery", {});
+        QCOMPARE(player.money(), 99 + free["result"]["money"].toInteger());
+    }
+
+    // Most plays win nothing, some win a prize (the chance that 50 plays miss either is below
+    // one in ten thousand million).
+    void theLotteryWinsNowAndThen()
+    {
+        Player player(_server.tcpPort());
+        QVERIFY(player.signIn());
+        QSet<qint64> wins;
+        for (int play = 0; play < 50 && wins.size() < 2; ++play) {
+            const QJsonObject answer = player.answer("playLottery", {});
+            QVERIFY(!answer.contains("error"));
+            wins.insert(answer["result"]["money"].toInteger() > 0 ? 1 : 0);
+        }
+        QCOMPARE(wins.size(), 2);
     }
 };
 
