@@ -35,6 +35,10 @@ struct ProfileHooks
     ProfileHook<void()> restoreStoredPopUp{"restoreStoredPopUp"};
     ProfileHook<void()> closePopUpsWhenClickOnSmallPopUp{"closePopUpsWhenClickOnSmallPopUp"};
     ProfileHook<QObject*()> popUpBeforeGameResult{"popUpBeforeGameResult"};
+    // A pop-up with a "text" property that a lottery win leads to, before a new lottery.
+    ProfileHook<QObject*()> popUpWhenLotteryWin{"popUpWhenLotteryWin"};
+    // Shows the cross-promotion picture over the screens.
+    ProfileHook<void()> showGroupCrossPromo{"showGroupCrossPromo"};
     // The game's own invitation dialog, opened instead of the social network's; whether it opened.
     ProfileHook<bool(const QString& message, const QString& title, const QString& selectedId)> showInviteFriend{
         "showInviteFriend"};

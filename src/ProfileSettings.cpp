@@ -19,6 +19,8 @@ const Option textOptions[] = {
     {"push-sender-id", "Push-notification sender id.", &ProfileSettings::gcmSenderId},
     {"app-url", "The game's page on the social network.", &ProfileSettings::appURL},
     {"help-url", "The game's help page.", &ProfileSettings::helpURL},
+    {"payment-url", "The game server's web payment page.", &ProfileSettings::paymentURL},
+    {"cross-promo-url", "The attribution tracker's link to the promoted app.", &ProfileSettings::crossPromoURL},
     {"push", "Push service of this device: none, now:ID, later:ID:MS or error.", &ProfileSettings::pushMode},
     {"store", "In-app billing of this device: none, ok, cancel or refuse.", &ProfileSettings::storeMode},
     {"store-key", "The store's public key, with which purchases are verified.", &ProfileSettings::storePublicKey},

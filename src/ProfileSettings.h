@@ -15,6 +15,10 @@ struct ProfileSettings
     QString gcmSenderId;
     QString appURL;
     QString helpURL;
+    // The web payment page of the game server.
+    QString paymentURL;
+    // The install-attribution tracker's link to the app that the cross-promotion promotes.
+    QString crossPromoURL;
     QString pushMode;
     QString storeMode;
     QString storePublicKey;

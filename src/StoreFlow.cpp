@@ -235,8 +235,8 @@ QVariantMap StoreFlow::getPaymentInfo(const Product* product) const
         return {};
     const QString description = SLocals::getInstance()->getFromJSON(product->description()).toString();
     const QString purchaseId = product->purchaseId().toString();
-    const QString page = QStringLiteral("https://%1%2?purchase_id=%3&product_name=%4")
-                             .arg(_settings.host, PAYMENT_PATH, purchaseId,
+    const QString page = QStringLiteral("%1?purchase_id=%2&product_name=%3")
+                             .arg(_settings.paymentURL, purchaseId,
                                   QString::fromLatin1(QUrl::toPercentEncoding(description)));
     return {{QStringLiteral("title"), description},
             {QStringLiteral("desc"), description},

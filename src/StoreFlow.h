@@ -33,7 +33,6 @@ public:
     static inline const QString VIP_SUFFIX = QStringLiteral(".vip");
     static inline const QString NOT_SUPPORTED_TEXT = QStringLiteral("Purchased are not supported on your device");
     static inline const QString KEPT_RECEIPTS = QStringLiteral("storeReceipts");
-    static inline const QString PAYMENT_PATH = QStringLiteral("/tw/pay/vorn");
 
     explicit StoreFlow(QObject* parent = nullptr);
 

@@ -8,8 +8,11 @@
 #include "components/popups/SPopUps.h"
 #include "components/shop/SProducts.h"
 #include "components/tops/GroupTops.h"
+#include "connections/servers/Banner.h"
 #include "connections/servers/Product.h"
 #include "game/GroupMain.h"
+#include "game/lottery/GroupLottery.h"
+#include "game/lottery/SLottery.h"
 #include "lobby/GroupLobby.h"
 #include "global/Observable.h"
 #include "global/SGlobal.h"
@@ -22,6 +25,7 @@
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
 #include "sockets/Requests.h"
+#include "sounds/SSounds.h"
 
 #include <QGuiApplication>
 #include <QJSEngine>
@@ -59,6 +63,39 @@ tidewarden::tidewarden()
     hooks.groupGirls.set([this] { return groupGirls(); });
     hooks.showInviteFriend.set(
         [this](const QString&, const QString&, const QString& selectedId) { return showInviteFriend(selectedId); });
+    hooks.showLottery.set([] { showLottery(); });
+    hooks.closePopUpsWhenClickOnSmallPopUp.set([] { SPopUps::getInstance()->removeByClass(lotteryPopUps(), false); });
+    hooks.isRequiredBanner.set([](int type) { return isRequiredBanner(type); });
+    hooks.showGroupCrossPromo.set([this] { showGroupCrossPromo(); });
+}
+
+const CCSlot& tidewarden::lotteryPopUps()
+{
+    static const CCSlot slot = [] {
+        CCSlot lottery;
+        lottery.setClass<GroupLottery>();
+        return lottery;
+    }();
+    return slot;
+}
+
+void tidewarden::showLottery()
+{
+    if (SLottery::getInstance()->bet() <= 0)
+        return;
+    SSounds::getInstance()->play(SSounds::click);
+    SPopUps::getInstance()->push(new GroupLottery());
+}
+
+bool tidewarden::isRequiredBanner(int type)
+{
+    return type != Banner::LOTTERY || !SPopUps::getInstance()->hasClass(lotteryPopUps());
+}
+
+void tidewarden::showGroupCrossPromo()
+{
+    if (_groupMain)
+        _groupMain->groupCrossPromo()->setVisible(true);
 }
 
 bool tidewarden::showInviteFriend(const QString& selectedId)

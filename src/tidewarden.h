@@ -11,6 +11,7 @@
 
 class QJSEngine;
 class QQmlEngine;
+class CCSlot;
 class StoreFlow;
 
 // The application object: runs the start-up, owns the window, the engine and the main group. The
@@ -45,6 +46,13 @@ public:
     // This game's "showInviteFriend" hook: the invite pop-up with every invitable friend shown,
     // when there is one; message and title are the adapter's, not the pop-up's.
     bool showInviteFriend(const QString& selectedId);
+    // This game's lottery hooks: the lottery opens while it has a price; its banner stays away
+    // while a lottery is queued; a toast's click takes the queued lotteries away.
+    static void showLottery();
+    static bool isRequiredBanner(int bannerType);
+    static const CCSlot& lotteryPopUps();
+    // The profile's "showGroupCrossPromo": the cross-promotion picture over the screens.
+    void showGroupCrossPromo();
 
     // The device: the window stands for the screen on a desktop.
     QSizeF screenSize() const;

@@ -59,8 +59,9 @@ private slots:
     }
 
     // The application object gives the profile its commerce (the purchase, the web payment's
-    // description, the adverts) and the chips tab's crew; the lobby pictures are the profile's
-    // own; no other hook is in this game.
+    // description, the adverts), the chips tab's crew, the lottery with its banner and toast rules
+    // and the cross-promotion; the lobby pictures are the profile's own; no other hook is in this
+    // game.
     void thisProfileHasItsOwnPurchaseAndLobbyPictures()
     {
         QFETCH(bool, buy);
@@ -73,27 +74,31 @@ private slots:
         QCOMPARE(hooks.getPaymentInfo.present(), buy);
         QCOMPARE(hooks.showCrossPromo.present(), buy);
         QCOMPARE(hooks.groupGirls.present(), buy);
+        QCOMPARE(hooks.showLottery.present(), buy);
+        QCOMPARE(hooks.closePopUpsWhenClickOnSmallPopUp.present(), buy);
+        QCOMPARE(hooks.isRequiredBanner.present(), buy);
+        QCOMPARE(hooks.showGroupCrossPromo.present(), buy);
         for (const ProfileHook<MovieClip*()>* picture : {&hooks.lobbyBg, &hooks.mcLogo, &hooks.mcMenuBg})
             QCOMPARE(picture->present(), pictures);
-        for (const ProfileHook<void()>* entry : hooks.menuEntries())
+        for (const ProfileHook<void()>* entry : {&hooks.showSingleGame, &hooks.showSpecialOffers, &hooks.showTraining,
+                                                  &hooks.restoreStoredPopUp})
             QCOMPARE(entry->present(), others);
-        for (const ProfileHook<void()>* hook : {&hooks.restoreStoredPopUp, &hooks.closePopUpsWhenClickOnSmallPopUp})
-            QCOMPARE(hook->present(), others);
-        QCOMPARE(hooks.popUpBeforeGameResult.present() || hooks.quillan.present() || hooks.isRequiredBanner.present(), others);
+        QCOMPARE(hooks.popUpBeforeGameResult.present() || hooks.quillan.present() || hooks.popUpWhenLotteryWin.present(),
+                 others);
     }
 
     void anAbsentHookGivesTheEmptyAnswer()
     {
-        ProfileHooks& hooks = TidewardenProfile::getInstance()->hooks();
-        QVERIFY(!hooks.isRequiredBanner);
-        QCOMPARE(hooks.isRequiredBanner(3), false);
-        QCOMPARE(hooks.quillan(), nullptr);
-        hooks.isRequiredBanner.set([](int type) { return type == 3; });
-        QVERIFY(hooks.isRequiredBanner);
-        QCOMPARE(hooks.isRequiredBanner(3), true);
-        QCOMPARE(hooks.isRequiredBanner(4), false);
-        hooks.isRequiredBanner.clear();
-        QVERIFY(!hooks.isRequiredBanner.present());
+        ProfileHook<bool(int)> hook{"isRequiredBanner"};
+        QVERIFY(!hook);
+        QCOMPARE(hook(3), false);
+        QCOMPARE(TidewardenProfile::getInstance()->hooks().quillan(), nullptr);
+        hook.set([](int type) { return type == 3; });
+        QVERIFY(hook);
+        QCOMPARE(hook(3), true);
+        QCOMPARE(hook(4), false);
+        hook.clear();
+        QVERIFY(!hook.present());
     }
 
     void theLobbyMenuEntriesAreFoundByName()

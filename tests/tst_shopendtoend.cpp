@@ -1,12 +1,13 @@
-// The shop against the real local server, each scenario in a process of its own (the client is
+// The shop and the lottery against the real local server, each scenario in a process of its own (the client is
 // made of singletons): the second client of a gift is this executable again, run with the name
 // of its part.
-// ctest-separate: chipsBoughtThroughTheStore receiptMadeOffLineIsSentAfterTheNextSignIn giftReachesAnotherClient
+// ctest-separate: chipsBoughtThroughTheStore receiptMadeOffLineIsSentAfterTheNextSignIn giftReachesAnotherClient lotteryPlaysChangeTheBalance
 
 #include "LocalServerProcess.h"
 #include "PlayingClient.h"
 #include "SecondClient.h"
 #include "StoreFlow.h"
+#include "TidewardenProfile.h"
 #include "TcpRelay.h"
 #include "components/popups/GroupPopUp.h"
 #include "components/popups/SPopUps.h"
@@ -16,6 +17,8 @@
 #include "components/shop/GroupShopGifts.h"
 #include "components/shop/SProducts.h"
 #include "connections/servers/Product.h"
+#include "game/lottery/GroupLottery.h"
+#include "game/lottery/SLottery.h"
 #include "global/ObjectListModel.h"
 #include "lobby/SLobby.h"
 #include "platform/LocalStoreBilling.h"
@@ -34,6 +37,8 @@ const QStringList NO_BOT{"--bot-delay-ms", "600000", "--ping-ms", "500"};
 constexpr int CHIPS_PACK = 1;
 constexpr int CHIPS_PACK_COUNT = 10000;
 constexpr int SHELL = 21;
+// What the server's lottery may win.
+const QList<double> LOTTERY_PRIZES{0, 50, 250, 1000};
 
 const QByteArray UID_LINE = "e2e uid:";
 const QByteArray GIFT_LINE = "e2e gift from:";
@@ -179,6 +184,44 @@ private slots:
         QVERIFY2(_client.waitFor(secondFinished), output.constData());
         QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0, output.constData());
         QCOMPARE(lineAfter(output, GIFT_LINE), QByteArray::number(_client.uid(), 'f', 0) + " Shell");
+    }
+
+    // The lobby's lottery: the free play first, then a paid one; each changes the balance by
+    // what the server says it won, less the price of a paid play.
+    void lotteryPlaysChangeTheBalance()
+    {
+        QVERIFY2(_server.start(NO_BOT), qPrintable(_server.error()));
+        signIn(_server.tcpPort());
+        if (QTest::currentTestFailed())
+            return;
+        SLottery* lottery = SLottery::getInstance();
+        QVERIFY(_client.waitFor([lottery] { return lottery->freeLottery() == 1; }));
+        const int bet = lottery->bet();
+        QCOMPARE(bet, 100);
+        TidewardenProfile::getInstance()->hooks().showLottery();
+        QVERIFY(_client.waitFor([] { return queued<GroupLottery>() == SPopUps::getInstance()->selectedItem(); }));
+        GroupLottery* popUp = queued<GroupLottery>();
+        QVERIFY(_client.viewOf(popUp));
+        QCOMPARE(popUp->labelText(), QStringLiteral("This lottery is free"));
+
+        const auto playAndWaitForTheResult = [&] {
+            const QString invitation = popUp->labelText();
+            popUp->keyEnter();
+            QVERIFY(popUp->waitingForAnswer());
+            QVERIFY(_client.waitFor([&] { return !popUp->waitingForAnswer() && popUp->labelText() != invitation; }));
+        };
+        const double start = _client.money();
+        playAndWaitForTheResult();
+        QCOMPARE(lottery->freeLottery(), 0);
+        QVERIFY2(LOTTERY_PRIZES.contains(_client.money() - start), qPrintable(QString::number(_client.money())));
+
+        QVERIFY(_client.waitFor([&] { return popUp->labelText() == QStringLiteral("Game price is 100 chips"); }));
+        const double beforePaid = _client.money();
+        playAndWaitForTheResult();
+        QVERIFY(_client.money() != beforePaid);
+        QVERIFY2(LOTTERY_PRIZES.contains(_client.money() - beforePaid + bet), qPrintable(QString::number(_client.money())));
+        const bool won = _client.money() > beforePaid - bet;
+        QCOMPARE(popUp->clip() == GroupLottery::HIT, won);
     }
 
     // The recipient of giftReachesAnotherClient, which runs it.

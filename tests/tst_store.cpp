@@ -107,6 +107,7 @@ private:
         ProfileSettings settings = ProfileSettings::defaults();
         settings.storePublicKey = KEY;
         settings.host = QStringLiteral("games.example");
+        settings.paymentURL = QStringLiteral("https://games.example/tw/pay/vorn");
         settings.attributionRevenueToken = QStringLiteral("rev123");
         flow()->start(settings);
         letStoreReport();

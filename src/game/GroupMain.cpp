@@ -12,6 +12,7 @@
 #include "connections/servers/SFriends.h"
 #include "connections/servers/SPromos.h"
 #include "crosspromo/GroupCrossPromo.h"
+#include "crosspromo/SCrossPromo.h"
 #include "game/GroupGame.h"
 #include "global/LocalStore.h"
 #include "global/SGlobal.h"
@@ -20,6 +21,7 @@
 #include "components/shop/SGifts.h"
 #include "components/shop/SProducts.h"
 #include "game/SGame.h"
+#include "game/lottery/SLottery.h"
 #include "lobby/GroupLobby.h"
 #include "lobby/SDuels.h"
 #include "lobby/SHalls.h"
@@ -90,9 +92,11 @@ void GroupMain::callUpServices()
     SBanners::getInstance();
     SQuests::getInstance();
     SDuels::getInstance();
+    SCrossPromo::gi();
     SFriends::getInstance();
     SPromos::getInstance();
     SLogs::getInstance();
+    SLottery::getInstance();
 }
 
 void GroupMain::registerStartUpListeners()

@@ -151,4 +151,14 @@ bool collectQuestPrize(int id)
 {
     return send(ServerMethods::collectQuestPrize, {id});
 }
+
+bool playLottery()
+{
+    return send(ServerMethods::playLottery);
+}
+
+bool playFreeLottery()
+{
+    return send(ServerMethods::playFreeLottery);
+}
 }

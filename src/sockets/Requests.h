@@ -55,4 +55,8 @@ bool makeFreeGift(int productId, double recipientUid);
 bool visitBonusEarned();
 bool startQuest(int id);
 bool collectQuestPrize(int id);
+
+// Lottery
+bool playLottery();
+bool playFreeLottery();
 }

@@ -109,4 +109,9 @@ inline const QString updateTop = QStringLiteral("updateTop");
 inline const QString setFriends = QStringLiteral("setFriends");
 inline const QString updateFriends = QStringLiteral("updateFriends");
 inline const QString setPromos = QStringLiteral("setPromos");
+// Lottery
+inline const QString setLottery = QStringLiteral("setLottery");
+inline const QString haveFreeLottery = QStringLiteral("haveFreeLottery");
+inline const QString playLottery = QStringLiteral("playLottery");
+inline const QString playFreeLottery = QStringLiteral("playFreeLottery");
 }
