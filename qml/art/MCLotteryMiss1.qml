@@ -14,6 +14,6 @@ MovieClip {
         anchors.fill: parent
         step: root.currentFrame - 1
         hit: false
-        splashX: 92
+        splashX: 112
     }
 }

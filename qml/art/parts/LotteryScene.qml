@@ -41,10 +41,10 @@ Item {
     ArtSvg {
         anchors.fill: undefined
         picture: "game_islet"
-        x: 24
-        y: scene.waterY - 30
-        width: 84
-        height: 36
+        x: 14
+        y: scene.waterY - 26
+        width: 64
+        height: 28
     }
     ArtSvg {
         id: ship
@@ -92,16 +92,27 @@ Item {
         anchors.fill: undefined
         picture: "battle_ripple"
         visible: !scene.hit && scene.step >= 2
-        width: 60 + scene.step * 6
-        height: 22 + scene.step * 2
+        readonly property real spread: Math.min(1, (scene.step - 2) / 16)
+        width: 60 + 60 * spread
+        height: 22 + 16 * spread
         x: scene.splashX - width / 2
         y: scene.waterY + 8 - height / 2
-        opacity: Math.max(0, 1 - scene.step / 20)
+        opacity: 1 - 0.55 * spread
+    }
+    ArtSvg {
+        anchors.fill: undefined
+        picture: "battle_miss"
+        visible: !scene.hit && scene.step >= 8
+        opacity: Math.min(1, (scene.step - 8) / 6)
+        width: 52
+        height: 36
+        x: scene.splashX - width / 2
+        y: scene.waterY + 8 - height / 2
     }
     ArtSvg {
         anchors.fill: undefined
         picture: "battle_splash"
-        readonly property var column: [0, 0.4, 0.8, 1.0, 1.0, 0.9, 0.75, 0.55, 0.35, 0.2, 0.1]
+        readonly property var column: [0, 0.4, 0.75, 0.95, 1.0, 1.0, 0.95, 0.85, 0.7, 0.55, 0.4, 0.28, 0.18, 0.1]
         readonly property real rise: !scene.hit && scene.step < column.length ? column[scene.step] : 0
         visible: rise > 0
         width: 40 * (0.7 + 0.3 * rise)
@@ -109,18 +120,32 @@ Item {
         x: scene.splashX - width / 2
         y: scene.waterY + 12 - height
     }
-    Repeater {
-        model: [[-1, 0.9], [1, 1.0], [-0.5, 1.3], [0.6, 1.2]]
-        ArtSvg {
-            required property var modelData
-            readonly property real t: (scene.step - 3) / 10
-            anchors.fill: undefined
-            picture: "battle_droplet"
-            visible: !scene.hit && t > 0 && t < 1
-            width: 10
-            height: 12
-            x: scene.splashX + modelData[0] * 34 * t - width / 2
-            y: scene.waterY - modelData[1] * 80 * t * (1.6 - t) - height / 2
-        }
+    LotteryDroplet {
+        progress: scene.hit ? 0 : (scene.step - 3) / 10
+        originX: scene.splashX
+        originY: scene.waterY
+        side: -1
+        lift: 0.9
+    }
+    LotteryDroplet {
+        progress: scene.hit ? 0 : (scene.step - 3) / 10
+        originX: scene.splashX
+        originY: scene.waterY
+        side: 1
+        lift: 1.0
+    }
+    LotteryDroplet {
+        progress: scene.hit ? 0 : (scene.step - 3) / 10
+        originX: scene.splashX
+        originY: scene.waterY
+        side: -0.5
+        lift: 1.3
+    }
+    LotteryDroplet {
+        progress: scene.hit ? 0 : (scene.step - 3) / 10
+        originX: scene.splashX
+        originY: scene.waterY
+        side: 0.6
+        lift: 1.2
     }
 }
