@@ -107,7 +107,7 @@ private:
         ProfileSettings settings = ProfileSettings::defaults();
         settings.storePublicKey = KEY;
         settings.host = QStringLiteral("games.example");
-        settings.paymentURL = QStringLiteral("https://games.example/tw/pay/vorn");
+        settings.paymentURL = QStringLiteral("https://pay.games.example/tw/pay/vorn");
         settings.attributionRevenueToken = QStringLiteral("rev123");
         flow()->start(settings);
         letStoreReport();
@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(info.value("productCode").toInt(), 4242);
         QCOMPARE(info.value("item_id").toInt(), 4242);
         QCOMPARE(info.value("product").toString(),
-                 QStringLiteral("https://games.example/tw/pay/vorn?purchase_id=4242&product_name=Pack"));
+                 QStringLiteral("https://pay.games.example/tw/pay/vorn?purchase_id=4242&product_name=Pack"));
     }
 };
 
