@@ -35,6 +35,19 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+namespace {
+// The lottery pop-ups, as the pop-up manager recognises them in its queue.
+const CCSlot& lotteryPopUps()
+{
+    static const CCSlot slot = [] {
+        CCSlot lottery;
+        lottery.setClass<GroupLottery>();
+        return lottery;
+    }();
+    return slot;
+}
+}
+
 tidewarden* tidewarden::getInstance()
 {
     static tidewarden* instance = new tidewarden();
@@ -67,16 +80,6 @@ tidewarden::tidewarden()
     hooks.closePopUpsWhenClickOnSmallPopUp.set([] { SPopUps::getInstance()->removeByClass(lotteryPopUps(), false); });
     hooks.isRequiredBanner.set([](int type) { return isRequiredBanner(type); });
     hooks.showGroupCrossPromo.set([this] { showGroupCrossPromo(); });
-}
-
-const CCSlot& tidewarden::lotteryPopUps()
-{
-    static const CCSlot slot = [] {
-        CCSlot lottery;
-        lottery.setClass<GroupLottery>();
-        return lottery;
-    }();
-    return slot;
 }
 
 void tidewarden::showLottery()

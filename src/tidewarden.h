@@ -11,7 +11,6 @@
 
 class QJSEngine;
 class QQmlEngine;
-class CCSlot;
 class StoreFlow;
 
 // The application object: runs the start-up, owns the window, the engine and the main group. The
@@ -50,7 +49,6 @@ public:
     // while a lottery is queued; a toast's click takes the queued lotteries away.
     static void showLottery();
     static bool isRequiredBanner(int bannerType);
-    static const CCSlot& lotteryPopUps();
     // The profile's "showGroupCrossPromo": the cross-promotion picture over the screens.
     void showGroupCrossPromo();
 
