@@ -235,7 +235,7 @@ private slots:
         QQuickItem* stage = _window.contentItem();
         _screen = new GroupGame(this);
         _ships = new GShips(stage);
-        _ships->setPosition({12, 120});
+        _ships->setPosition({12, 130});
         _countdown = new GroupTimerDigits(stage);
         _bar0 = new GroupTimer(stage);
         _bar1 = new GroupTimer(stage);
