@@ -1,3 +1,4 @@
+#include "ScreenClient.h"
 #include "Screenshots.h"
 
 #include "ISoc.h"
@@ -103,7 +104,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        useTheDisplaysRenderer();
         GroupLobby::InitCC();
         // The application object gives the profile this game's hooks.
         tidewarden::getInstance();

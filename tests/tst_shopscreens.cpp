@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "ScreenClient.h"
 #include "Screenshots.h"
 
 #include "CustomPreloader.h"
@@ -85,9 +86,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // The labels' filters are shader effects, which only a real window draws.
-        if (!qEnvironmentVariableIsSet("TW_SCREENSHOTS"))
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        useTheDisplaysRenderer();
         LocalStore::getInstance()->clearForTests();
         AnimationDriver::useManual();
         QVERIFY(_server.serveContentLocales());

@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "ScreenClient.h"
 #include "Screenshots.h"
 
 #include "CustomPreloader.h"
@@ -136,10 +137,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // The attention flashes of the window's buttons are shader effects, which only a real
-        // display draws.
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        useTheDisplaysRenderer();
         LocalStore::getInstance()->clearForTests();
         AnimationDriver::useManual();
         QVERIFY(_server.serveContentLocales());
