@@ -34,10 +34,19 @@ Item {
         height: 226
         title: SLocals.texts.labelConnectionLost
 
+        // The ship's wheel of the waiting connection, which the panel would hide otherwise.
+        ArtClip {
+            x: 34
+            y: 66
+            width: 76
+            height: 76
+            className: "MCConnectionTW"
+        }
         Text {
             id: labelReconnection
-            y: 78
-            width: parent.width
+            x: 120
+            y: 88
+            width: parent.width - 150
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             color: "white"
@@ -45,20 +54,24 @@ Item {
             styleColor: "#0B3F63"
             font.pixelSize: 20
             font.bold: true
+            wrapMode: Text.WordWrap
             visible: !layer.enabled
             text: SLocals.texts.labelReconnection
         }
+        // The dots grow beside the turning wheel.
         Text {
             id: labelDots
-            y: 64
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
+            x: 124
+            y: 50
+            width: parent.width - 150
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             color: "#FFE89A"
             style: Text.Outline
             styleColor: "#0B2A40"
-            font.pixelSize: 38
+            font.pixelSize: 64
             font.bold: true
+            font.letterSpacing: 10
             visible: layer.enabled
             text: layer.controller ? layer.controller.labelDots : ""
         }

@@ -95,11 +95,11 @@ private slots:
     void theFleetIsPlacedBeforeTheBattle()
     {
         QVERIFY2(_client.waitForGame(), qPrintable(_client.failure()));
-        settle(1000);
+        // At once: the client's clock runs faster than the placing time is meant to.
         QVERIFY(!game()->deployFinished());
         save(QStringLiteral("game-placing"));
         _client.ownFleet()->setRandom();
-        settle(500);
+        settle(300);
         save(QStringLiteral("game-placing-random"));
         QVERIFY2(_client.deployFleet(), qPrintable(_client.failure()));
     }
@@ -161,14 +161,13 @@ private slots:
     void theGameOverPopUpAndTheRoomsAfterIt()
     {
         QVERIFY2(_client.playUntil(plannedShot), qPrintable(_client.failure()));
-        settle(500);
-        save(QStringLiteral("game-over-boards"));
         QVERIFY2(_client.waitFor([this] {
                      return _client.resultPopUp() && SPopUps::getInstance()->selectedItem() == _client.resultPopUp()
                             && _client.viewOf(_client.resultPopUp()) && _client.viewOf(_client.resultPopUp())->isVisible();
                  }),
                  "the game-over pop-up on screen");
-        settle(1500);
+        // The balance has counted up to the prize.
+        settle(3000);
         save(QStringLiteral("game-over"));
         _client.resultPopUp()->clickOk();
         QVERIFY2(_client.waitFor([] {
@@ -184,7 +183,8 @@ private slots:
     {
         _server.stop();
         QVERIFY2(_client.waitForOverlay(), qPrintable(_client.failure()));
-        settle(1000);
+        // Two of the three dots.
+        settle(2200);
         save(QStringLiteral("overlay"));
     }
 };

@@ -66,12 +66,13 @@ private:
     void save(const QString& name) { QVERIFY(saveScreenshot(application()->window(), name)); }
     void push(const QString& method, const QJsonValue& params) { QVERIFY(pushAndSync(_server, method, params)); }
 
-    static QQuickItem* findNamed(QQuickItem* item, const QString& name)
+    // The first visible item of the tree that has the property with this value.
+    static QQuickItem* findVisible(QQuickItem* item, const char* property, const QString& value)
     {
-        if (item->objectName() == name && item->isVisible())
+        if (item->property(property).toString() == value && item->isVisible())
             return item;
         for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = findNamed(child, name))
+            if (QQuickItem* found = findVisible(child, property, value))
                 return found;
         }
         return nullptr;
@@ -116,8 +117,12 @@ private slots:
     // The progress screen stands over the screens while they are built, and leaves once they are.
     void theProgressScreenAtTheStart()
     {
-        CustomPreloader* preloader = application()->preloader();
-        QVERIFY(preloader->shown());
+        QVERIFY(application()->preloader()->shown());
+        // Its picture shows once its drawings are ready.
+        QVERIFY(QTest::qWaitFor(
+            [] { return findVisible(application()->window()->contentItem(), "className", QStringLiteral("MCPreloaderTW")); },
+            5000));
+        QVERIFY(application()->preloader()->shown());
         save(QStringLiteral("progress"));
         signIn(_server, SELF);
         QVERIFY(QTest::qWaitFor([] { return !application()->preloader()->shown() && application()->screensReady(); }, 10000));
@@ -127,9 +132,10 @@ private slots:
     {
         push(QStringLiteral("setHalls"), QJsonDocument::fromJson(HALLS).array());
         push(QStringLiteral("setOnlineUsers"), QJsonArray{1287});
+        push(QStringLiteral("updateMoney"), QJsonArray{QJsonObject{{"money", 12500}, {"entry_count", 42}}});
         Clock::get()->advance(3000);
         save(QStringLiteral("lobby"));
-        QQuickItem* play = findNamed(application()->window()->contentItem(), QStringLiteral("buttonPlay"));
+        QQuickItem* play = findVisible(application()->window()->contentItem(), "objectName", QStringLiteral("buttonPlay"));
         QVERIFY(play);
         QTest::mouseMove(application()->window(), play->mapToScene(QPointF(play->width() / 2, play->height() / 2)).toPoint());
         Clock::get()->advance(500);
