@@ -167,7 +167,7 @@ private slots:
                  }),
                  "the game-over pop-up on screen");
         // The balance has counted up to the prize.
-        settle(3000);
+        settle(6000);
         save(QStringLiteral("game-over"));
         _client.resultPopUp()->clickOk();
         QVERIFY2(_client.waitFor([] {

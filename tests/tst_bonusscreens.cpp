@@ -95,7 +95,7 @@ private slots:
         settings.windowWidth = 960;
         settings.windowHeight = 640;
         TidewardenProfile::getInstance()->configure(settings);
-        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
+        TidewardenProfile::getInstance()->setDeviceLanguage(screenLanguage());
         profile()->start();
         QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
         Clock::get()->advance(CustomPreloader::TWEEN_MS);

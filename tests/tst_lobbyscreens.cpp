@@ -125,7 +125,7 @@ private slots:
         QVERIFY(application()->preloader()->shown());
         save(QStringLiteral("progress"));
         signIn(_server, SELF);
-        QVERIFY(QTest::qWaitFor([] { return !application()->preloader()->shown() && application()->screensReady(); }, 10000));
+        QVERIFY(application()->screensReady());
     }
 
     void theLobbyWithItsMenu()

@@ -102,7 +102,7 @@ private slots:
         settings.windowWidth = 960;
         settings.windowHeight = 640;
         TidewardenProfile::getInstance()->configure(settings);
-        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
+        TidewardenProfile::getInstance()->setDeviceLanguage(screenLanguage());
         application()->start();
         QVERIFY(application()->window());
         QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));

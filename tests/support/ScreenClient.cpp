@@ -61,4 +61,6 @@ void signIn(FakeServer& server, double userId)
     server.answer(server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
                   QJsonObject{{"userId", userId}, {"authToken", "t0k"}});
     QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+    // The screens are built a part in each frame, and the progress screen leaves after them.
+    QVERIFY(QTest::qWaitFor([] { return !tidewarden::getInstance()->preloader()->shown(); }, 10000));
 }

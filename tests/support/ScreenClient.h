@@ -17,6 +17,7 @@ void useTheDisplaysRenderer();
 // display's renderer, in the screen language, against the fake server's content and socket, and signed in as
 // the guest `userId`. Records a test failure when a step does not happen.
 void startSignedInClient(FakeServer& server, const QSize& window, double userId);
-// Its two halves: the start, which returns while the progress screen still stands, and the sign-in.
+// Its two halves: the start, which returns while the progress screen still stands, and the sign-in,
+// which returns once the progress screen has left.
 void startClient(FakeServer& server, const QSize& window);
 void signIn(FakeServer& server, double userId);
