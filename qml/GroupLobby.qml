@@ -135,11 +135,12 @@ Item {
         height: implicitHeight
     }
 
+    // Under the top bar, clear of the toasts of the lower corners.
     Text {
         id: labelPlayersOnline
-        anchors.right: parent.right
+        anchors.right: topBar.right
         anchors.rightMargin: 12
-        y: 512
+        y: topBar.y + topBar.height + 4
         visible: buttonPlayersOnline.checked
         text: SLocals.texts.labelPlayersOnline.replace("_players", SLobby.playersOnline)
         textFormat: Text.PlainText
