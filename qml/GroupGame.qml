@@ -34,7 +34,7 @@ Item {
         id: gOpponentShips
         objectName: "gOpponentShips"
         x: 368
-        y: 120
+        y: 130
         gCannon: gCannon
         ownShips: gShips
         visible: SGame.deployFinished
@@ -43,14 +43,14 @@ Item {
         id: gShips
         objectName: "gShips"
         x: 12
-        y: 120
+        y: 130
     }
     GCannon {
         id: gCannon
         objectName: "gCannon"
         // The gun's pivot 50 below the middle of the opponent board's bottom edge.
         x: 512
-        y: 395
+        y: 405
         visible: SGame.deployFinished
     }
 
@@ -240,7 +240,7 @@ Item {
     Item {
         id: groupPopUpsSmall
         x: 468
-        y: 424
+        y: 434
         width: 256
         height: 100
     }

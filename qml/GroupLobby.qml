@@ -97,13 +97,24 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
 
+            // The players on line: their count beside two heads; it shows or hides the line under
+            // the top bar.
             ToggleButtonGreenSkin {
                 id: buttonPlayersOnline
                 anchors.verticalCenter: parent.verticalCenter
                 height: 34
+                leftPadding: 42
                 checked: true
                 text: SLobby.playersOnline
                 onClicked: lobby.controller.clickToggle()
+
+                ArtClip {
+                    x: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24
+                    height: 18
+                    className: "MCPlayersOnline"
+                }
             }
             ButtonQuestionSkin {
                 anchors.verticalCenter: parent.verticalCenter
@@ -135,11 +146,12 @@ Item {
         height: implicitHeight
     }
 
+    // Under the top bar, clear of the toasts of the lower corners.
     Text {
         id: labelPlayersOnline
-        anchors.right: parent.right
+        anchors.right: topBar.right
         anchors.rightMargin: 12
-        y: 512
+        y: topBar.y + topBar.height + 4
         visible: buttonPlayersOnline.checked
         text: SLocals.texts.labelPlayersOnline.replace("_players", SLobby.playersOnline)
         textFormat: Text.PlainText

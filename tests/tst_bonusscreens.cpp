@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "ScreenClient.h"
 #include "Screenshots.h"
 
 #include "CustomPreloader.h"
@@ -79,7 +80,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        useTheDisplaysRenderer();
         LocalStore::getInstance()->clearForTests();
         AnimationDriver::useManual();
         QVERIFY(_server.serveContentLocales());
@@ -94,7 +95,7 @@ private slots:
         settings.windowWidth = 960;
         settings.windowHeight = 640;
         TidewardenProfile::getInstance()->configure(settings);
-        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
+        TidewardenProfile::getInstance()->setDeviceLanguage(screenLanguage());
         profile()->start();
         QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
         Clock::get()->advance(CustomPreloader::TWEEN_MS);

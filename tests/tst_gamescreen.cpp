@@ -235,7 +235,7 @@ private slots:
         QQuickItem* stage = _window.contentItem();
         _screen = new GroupGame(this);
         _ships = new GShips(stage);
-        _ships->setPosition({12, 120});
+        _ships->setPosition({12, 130});
         _countdown = new GroupTimerDigits(stage);
         _bar0 = new GroupTimer(stage);
         _bar1 = new GroupTimer(stage);
@@ -642,6 +642,33 @@ private slots:
             QCOMPARE(time, 45000.0);
         act("opponentDeployFinished");
         QCOMPARE(_countdown->intTime(), 45);
+    }
+
+    // While the fleets are placed no clock runs until the opponent's is sent: the count-down shows
+    // the new game's whole turn meanwhile, not what the last game's clock left.
+    void aNewGameShowsItsWholeTurnUntilAClockRuns_data()
+    {
+        QTest::addColumn<QStringList>("end");
+        QTest::newRow("the last game's clock stopped at its result") << QStringList{"gameResult of this game"};
+        QTest::newRow("the last game's clock still running") << QStringList();
+    }
+
+    void aNewGameShowsItsWholeTurnUntilAClockRuns()
+    {
+        QFETCH(QStringList, end);
+        act("opponentDeployFinished");
+        _wire.advance(18000);
+        for (const QString& step : end)
+            act(step);
+        QCOMPARE(_countdown->intTime(), 12);
+        newGame(SELF, 45000);
+        QCOMPARE(_countdown->intTime(), 45);
+        QVERIFY(!_countdown->isRunning());
+        _wire.advance(5000);
+        QCOMPARE(_countdown->intTime(), 45);
+        act("opponentDeployFinished");
+        _wire.advance(5008);
+        QCOMPARE(_countdown->intTime(), 39);
     }
 
     void aTurnTimeOfZeroLeavesTheClocksWhereTheyStand()

@@ -1,3 +1,6 @@
+#include "EnglishTexts.h"
+#include "FakeServer.h"
+#include "ScreenClient.h"
 #include "Screenshots.h"
 
 #include "ISoc.h"
@@ -78,6 +81,8 @@ class TestInviteFriends : public QObject
     Q_OBJECT
 
 private:
+    // Serves the dictionary files of the pictures' locale.
+    FakeServer _content;
     QQmlEngine* _engine = nullptr;
     std::unique_ptr<QQuickWindow> _window;
 
@@ -103,7 +108,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        useTheDisplaysRenderer();
+        QVERIFY(chooseLocale(_content, screenLanguage() == QLatin1String("ru") ? QStringLiteral("ru_RU") : QStringLiteral("en_US")));
         GroupLobby::InitCC();
         // The application object gives the profile this game's hooks.
         tidewarden::getInstance();

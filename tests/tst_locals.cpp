@@ -643,6 +643,35 @@ private slots:
         QCOMPARE(locals()->suffix(QStringLiteral("chip"), n), locals()->text(key));
     }
 
+    void englishSaysOneAloneInTheSingular_data()
+    {
+        QTest::addColumn<double>("n");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << 1.0 << "1 chip";
+        QTest::newRow("21") << 21.0 << "21 chips";
+        QTest::newRow("41") << 41.0 << "41 chips";
+        QTest::newRow("101") << 101.0 << "101 chips";
+        QTest::newRow("3") << 3.0 << "3 chips";
+        QTest::newRow("0") << 0.0 << "0 chips";
+        QTest::newRow("negative one") << -1.0 << "-1 chip";
+        QTest::newRow("a fraction") << 1.5 << "1.5 chips";
+    }
+
+    void englishSaysOneAloneInTheSingular()
+    {
+        QFETCH(double, n);
+        QFETCH(QString, text);
+        FakeServer server;
+        for (const QString& name : {QStringLiteral("en_US.xml"), QStringLiteral("ru_RU.xml")})
+            server.serve(CONTENT_DIR + name, contentFile(name));
+        QVERIFY(loadList(server, contentFile(QStringLiteral("locals.xml"))));
+        QVERIFY(choose(QStringLiteral("en_US")));
+        QCOMPARE(QString::number(n) + QLatin1Char(' ') + locals()->suffix(QStringLiteral("chip"), n), text);
+        // Russian keeps its three forms.
+        QVERIFY(choose(QStringLiteral("ru_RU")));
+        QCOMPARE(locals()->suffix(QStringLiteral("chip"), 21), QStringLiteral("фишка"));
+    }
+
     void suffixFollowsTheDictionaryAndItsBase()
     {
         locals()->setText(QStringLiteral("day2"), QStringLiteral("days"));

@@ -144,9 +144,9 @@ private slots:
             item->setParent(&_window);
             item->setParentItem(_window.contentItem());
         }
-        _board->setPosition({368, 120});
-        _own->setPosition({12, 120});
-        _cannon->setPosition({512, 395});
+        _board->setPosition({368, 130});
+        _own->setPosition({12, 130});
+        _cannon->setPosition({512, 405});
         _board->setGCannon(_cannon);
         _board->setOwnShips(_own);
         SGlobal::getInstance()->setState(SGlobal::GAME);

@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "ScreenCatalogue.h"
 #include "ScreenClient.h"
 #include "Screenshots.h"
 
@@ -13,10 +14,12 @@
 #include "components/popups/PopUpLayer.h"
 #include "components/popups/SPopUps.h"
 #include "components/shop/GroupShop.h"
+#include "components/shop/SProducts.h"
 #include "CustomPreloader.h"
 #include "global/LocalStore.h"
 #include "global/SGlobal.h"
 #include "lobby/SLobby.h"
+#include "locals/SLocals.h"
 #include "platform/AnimationDriver.h"
 #include "platform/Clock.h"
 #include "platform/art/ArtLibrary.h"
@@ -99,7 +102,11 @@ private slots:
         putPicture(CC::MCChipIcon, QStringLiteral("MCChipIcon"));
         putPicture(CC::MCQuestNew, QStringLiteral("MCQuestNew"));
 
+        QVERIFY(serveGiftPictures(_server));
         startSignedInClient(_server, QSize(960, 540), 1234567);
+        // The shop that the chips alert leads to lists the catalogue.
+        _server.push(QStringLiteral("setProducts"), screenCatalogue(_server));
+        QVERIFY(QTest::qWaitFor([] { return SProducts::getInstance()->acGift()->count() == 4; }, 3000));
     }
 
     void init()
@@ -113,7 +120,8 @@ private slots:
     void aServerNoticeOpensTheDialog()
     {
         _server.push(QStringLiteral("notification"),
-                     QJsonArray{"The harbour closes for maintenance at 03:00 UTC. Finish your battles before then, captain!"});
+                     QJsonArray{serverText("The harbour closes for maintenance at 03:00 UTC. Finish your battles before then, captain!",
+                                           "Гавань закрывается на обслуживание в 03:00 UTC. Закончите бои до этого, капитан!")});
         QVERIFY(QTest::qWaitFor([&] { return popUps()->length() == 1; }, 3000));
         Clock::get()->advance(0);
         QQuickItem* view = viewOf(popUps()->selectedItem());
@@ -168,7 +176,10 @@ private slots:
         QVERIFY(left->iconLoaded());
         QVERIFY(!left->iconFailed());
         QVERIFY(right->iconLoaded());
-        popUps()->error(QStringLiteral("The shot did not reach the server. Try again."));
+        popUps()->error(SLocals::getInstance()
+                            ->getFromJSON(serverText("The shot did not reach the server. Try again.",
+                                                     "Выстрел не дошёл до сервера. Попробуйте ещё раз."))
+                            .toString());
         Clock::get()->advance(0);
         Clock::get()->advance(1000);
         QQuickItem* leftView = viewOf(left);
@@ -235,7 +246,9 @@ private slots:
         refusal->clickButtonClose();
         Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
 
-        popUps()->dialog({.text = QStringLiteral("The harbour master wants a word with you, captain.")});
+        popUps()->dialog({.text = SLocals::getInstance()->getFromJSON(serverText(
+                                  "The harbour master wants a word with you, captain.", "Начальник гавани хочет с вами поговорить, капитан."))
+                                  .toString()});
         Clock::get()->advance(0);
         _server.push(QStringLiteral("gameRequested"), QJsonArray{4711, "Captain Nemo", avatarUrl, 50000});
         SPopUpsSmall2* toasts = SPopUpsSmall2::getInstance();

@@ -584,7 +584,7 @@ private slots:
         QTest::newRow("no time limit") << QJsonObject{{"count", 3}} << "Win 2 battles" << "3/5" << 0.6;
         QTest::newRow("none done") << QJsonObject{{"count", 0}} << "Win 2 battles" << "0/5" << 0.0;
         QTest::newRow("two hours left") << QJsonObject{{"count", 1}, {"endTime", 7200000}} << "Win 2 battles"
-                                        << "1 of 5, 2 h2 left" << 0.2;
+                                        << "1 of 5, 2 h3 left" << 0.2;
         QTest::newRow("an hour and a half") << QJsonObject{{"count", 1}, {"endTime", 5400000}} << "Win 2 battles"
                                             << "1 of 5, 1 h1 30 m3 left" << 0.2;
         QTest::newRow("59 seconds") << QJsonObject{{"count", 1}, {"endTime", 59000}} << "Win 2 battles"
@@ -601,8 +601,8 @@ private slots:
     {
         QFETCH(QJsonObject, record);
         SLocals* locals = SLocals::getInstance();
-        const QStringList keys{"labelQuestProgress", "popUpQuestsCollectQuestPrize", "hour1", "hour2", "minute3", "second3"};
-        const QStringList values{"_count of _win_count, _time left", "Collect!", "h1", "h2", "m3", "s3"};
+        const QStringList keys{"labelQuestProgress", "popUpQuestsCollectQuestPrize", "hour1", "hour2", "hour3", "minute3", "second3"};
+        const QStringList values{"_count of _win_count, _time left", "Collect!", "h1", "h2", "h3", "m3", "s3"};
         QStringList kept;
         for (int i = 0; i < keys.size(); ++i) {
             kept.append(locals->text(keys[i]));

@@ -151,7 +151,7 @@ private slots:
         _ships = new GShips();
         _ships->setParent(&_window);
         _ships->setParentItem(_window.contentItem());
-        _ships->setPosition({12, 120});
+        _ships->setPosition({12, 130});
     }
 
     void init()

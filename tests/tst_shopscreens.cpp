@@ -1,4 +1,6 @@
 #include "FakeServer.h"
+#include "ScreenCatalogue.h"
+#include "ScreenClient.h"
 #include "Screenshots.h"
 
 #include "CustomPreloader.h"
@@ -23,22 +25,8 @@
 #include "userinfo/UserInfoGorm.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QQuickWindow>
 #include <QtTest>
-
-namespace {
-QString texts(const QString& en)
-{
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{"en_US", en}}).toJson(QJsonDocument::Compact));
-}
-
-QJsonObject entry(int id, int type, int currency, double price, int count, const QString& text, const QString& icon = {})
-{
-    return {{"id", id}, {"type", type}, {"currency", currency}, {"price", price}, {"count", count},
-            {"description", texts(text)}, {"iconURI", icon}};
-}
-}
 
 // The shop's three tabs, the two gift pop-ups and an in-game gift notice in the client's real
 // window, against a peer that serves the real dictionary and gift pictures. With TW_SCREENSHOTS
@@ -56,11 +44,7 @@ private:
     QQuickItem* viewOf(QObject* popUp) { return PopUpLayer::current()->viewOf(qobject_cast<PopUp*>(popUp)); }
     void save(const QString& name) { QVERIFY(saveScreenshot(application()->window(), name)); }
 
-    QString gift(const QString& name) const
-    {
-        const QString picture = _server.httpBase() + "/tidewarden/images/gifts/" + name;
-        return picture + ".png?" + picture + "_200.png";
-    }
+    QString gift(const QString& name) const { return giftPicture(_server, name); }
 
     // Lets the pictures fetched by address arrive and the blinks and tweens settle.
     void settle()
@@ -85,16 +69,11 @@ private:
 private slots:
     void initTestCase()
     {
-        // The labels' filters are shader effects, which only a real window draws.
-        if (!qEnvironmentVariableIsSet("TW_SCREENSHOTS"))
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        useTheDisplaysRenderer();
         LocalStore::getInstance()->clearForTests();
         AnimationDriver::useManual();
         QVERIFY(_server.serveContentLocales());
-        for (const QString& name : {"shell", "anchor", "compass", "chest"}) {
-            QVERIFY(_server.serveContentFile("/tidewarden/images/gifts/" + name + ".png"));
-            QVERIFY(_server.serveContentFile("/tidewarden/images/gifts/" + name + "_200.png"));
-        }
+        QVERIFY(serveGiftPictures(_server));
         ProfileSettings settings = ProfileSettings::defaults();
         settings.staticURL = _server.httpBase();
         settings.host = QStringLiteral("127.0.0.1");
@@ -103,7 +82,7 @@ private slots:
         settings.windowWidth = 960;
         settings.windowHeight = 640;
         TidewardenProfile::getInstance()->configure(settings);
-        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
+        TidewardenProfile::getInstance()->setDeviceLanguage(screenLanguage());
         application()->start();
         QVERIFY(application()->window());
         QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
@@ -112,14 +91,7 @@ private slots:
         _server.answer(_server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
                        QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
         QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
-        _server.push(QStringLiteral("setProducts"), QJsonArray{
-            entry(1, 1, 2, 1990, 10000, "10 000 chips"), entry(2, 1, 2, 3990, 25000, "25 000 chips"),
-            entry(3, 1, 2, 7990, 55000, "55 000 chips"), entry(4, 1, 2, 19990, 150000, "150 000 chips"),
-            entry(5, 1, 2, 49990, 400000, "400 000 chips"), entry(6, 1, 2, 99990, 900000, "900 000 chips"),
-            entry(11, 2, 1, 5000, 1, "VIP for 1 day"), entry(12, 2, 2, 2990, 7, "VIP for 7 days"),
-            entry(13, 2, 2, 6990, 30, "VIP for 30 days"),
-            entry(21, 3, 1, 100, 1, "Shell", gift("shell")), entry(22, 3, 1, 300, 1, "Anchor", gift("anchor")),
-            entry(23, 3, 1, 500, 1, "Compass", gift("compass")), entry(24, 3, 1, 1000, 1, "Treasure chest", gift("chest"))});
+        _server.push(QStringLiteral("setProducts"), screenCatalogue(_server));
         QVERIFY(QTest::qWaitFor([] { return SProducts::getInstance()->acGift()->count() == 4; }, 3000));
         SLobby::getInstance()->userInfo()->setFreeGifts(1);
     }
@@ -163,7 +135,7 @@ private slots:
     {
         QFETCH(QString, method);
         const int id = ++_nextId;
-        const QString description = texts("Treasure chest");
+        const QString description = serverText("Treasure chest", "Сундук с сокровищами");
         _server.push(method, method == "giftReceived"
                                  ? QJsonArray{id, 24, 555, "Captain Ann", QString(), 1234567, 1000, description, gift("chest")}
                                  : QJsonArray{id, 24, 1234567, 1000, 1, description, gift("chest"), 777, "Bosun Bob", QString()});
@@ -179,7 +151,7 @@ private slots:
     {
         SGlobal::getInstance()->setState(SGlobal::GAME);
         _server.push(QStringLiteral("giftReceived"),
-                     QJsonArray{++_nextId, 23, 555, "Captain Ann", QString(), 1234567, 500, texts("Compass"), gift("compass")});
+                     QJsonArray{++_nextId, 23, 555, "Captain Ann", QString(), 1234567, 500, serverText("Compass", "Компас"), gift("compass")});
         GroupGame* screen = application()->groupMain()->groupGame();
         QVERIFY(QTest::qWaitFor([screen] { return screen->giftNotice() != nullptr; }, 3000));
         settle();

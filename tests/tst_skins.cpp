@@ -10,6 +10,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/MovieClip.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -458,6 +459,34 @@ private slots:
         QQuickItem* label = part(item.get(), "labelDisplay");
         QVERIFY(label->isVisible());
         QCOMPARE(label->property("text").toString(), QStringLiteral("Sound"));
+    }
+
+    // This test's window draws with the software renderer, which has no shader effects: a label
+    // that wears a filter preset must still show its text there.
+    void aKitLabelIsDrawnWithOrWithoutItsFilters_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::newRow("no preset") << "";
+        QTest::newRow("green glow") << "labelGreen";
+        QTest::newRow("violet glow") << "labelViolet";
+    }
+
+    void aKitLabelIsDrawnWithOrWithoutItsFilters()
+    {
+        QFETCH(QString, preset);
+        auto label = fromQml("KitLabel { width: 120; height: 40; text: \"Chat\"; preset: \"" + preset.toUtf8() + "\" }");
+        QVERIFY(label);
+        label->setParentItem(_window->contentItem());
+        const QColor background(0xFF00FF);
+        _window->setColor(background);
+        const QImage image = _window->grabWindow().convertToFormat(QImage::Format_RGB32).copy(0, 0, 120, 40);
+        label->setParentItem(nullptr);
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                drawn += image.pixel(x, y) != background.rgb() ? 1 : 0;
+        }
+        QVERIFY2(drawn > 100, qPrintable(QStringLiteral("%1 pixels drawn").arg(drawn)));
     }
 
     void theHostDrivesTheViewState()

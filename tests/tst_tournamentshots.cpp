@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "ScreenClient.h"
 #include "Screenshots.h"
 
 #include "CustomPreloader.h"
@@ -16,6 +17,7 @@
 #include "global/LocalStore.h"
 #include "global/SGlobal.h"
 #include "lobby/SLobby.h"
+#include "locals/SLocals.h"
 #include "platform/AnimationDriver.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
@@ -136,10 +138,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // The attention flashes of the window's buttons are shader effects, which only a real
-        // display draws.
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        useTheDisplaysRenderer();
         LocalStore::getInstance()->clearForTests();
         AnimationDriver::useManual();
         QVERIFY(_server.serveContentLocales());
@@ -152,7 +151,7 @@ private slots:
         settings.windowWidth = 960;
         settings.windowHeight = 640;
         TidewardenProfile::getInstance()->configure(settings);
-        TidewardenProfile::getInstance()->setDeviceLanguage(QStringLiteral("en"));
+        TidewardenProfile::getInstance()->setDeviceLanguage(screenLanguage());
         profile()->start();
         QVERIFY(profile()->window());
         QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
@@ -180,7 +179,7 @@ private slots:
             Clock::get()->advance(100);
             return skin->isVisible();
         }, 10000));
-        QCOMPARE(skin->labelText(), QStringLiteral("Time to start"));
+        QCOMPARE(skin->labelText(), SLocals::getInstance()->text(QStringLiteral("buttonTournamentTimeToStart")));
         QCOMPARE(skin->textTimeDays(), QStringLiteral("2"));
         QVERIFY(child(skin, "groupTimer")->isVisible());
         QVERIFY(!child(skin, "listJackpot")->isVisible());
@@ -188,7 +187,7 @@ private slots:
         save(QStringLiteral("lobby-tournament-begin"));
 
         setTournament(-60000, 86400000LL + 4 * 3600000LL);
-        QCOMPARE(skin->labelText(), QStringLiteral("Jackpot"));
+        QCOMPARE(skin->labelText(), SLocals::getInstance()->text(QStringLiteral("buttonTournamentJackpot")));
         QVERIFY(child(skin, "listJackpot")->isVisible());
         QVERIFY(!child(skin, "groupTimer")->isVisible());
         Clock::get()->advance(1000);

@@ -126,6 +126,9 @@ def cell_corner(column, row):
 
 # The drawing reaches this far beyond the cells on every side, for the rim.
 BOARD_RIM = 4
+# How far a ship's drawing may rise above the top of its cells: the room the game screen leaves
+# between the players' panels and the top row of the boards, less a margin.
+MAX_RISE = 10
 
 
 def board():
@@ -189,16 +192,18 @@ def cross():
 
 
 def cursor():
-    size = 44
+    """A red ring round the cell under it and four ticks outside the ring: the middle stays clear,
+    so the marker of a shot on that cell stays in view."""
+    size = 56
     c = size / 2
-    body = [circle(c, c, 15, "none", stroke=INK, width=5), circle(c, c, 15, "none", stroke=RED, width=3),
-            circle(c, c, 15, "none", stroke="#FFFFFF", width=0.8, extra='opacity="0.8"')]
+    ring = 19
+    body = [circle(c, c, ring, "none", stroke=INK, width=4.2), circle(c, c, ring, "none", stroke=RED, width=2.4),
+            circle(c, c, ring, "none", stroke="#FFFFFF", width=0.7, extra='opacity="0.8"')]
     for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0)):
-        a = (c + dx * 9, c + dy * 9)
-        b = (c + dx * 21, c + dy * 21)
-        body.append(line(a, b, INK, 4.5))
-        body.append(line(a, b, "#FFFFFF", 2.2))
-    body.append(circle(c, c, 2.6, RED, stroke=INK, width=1.2))
+        a = (c + dx * (ring + 2), c + dy * (ring + 2))
+        b = (c + dx * (ring + 7), c + dy * (ring + 7))
+        body.append(line(a, b, INK, 4.2))
+        body.append(line(a, b, "#FFFFFF", 2))
     return svg(size, size, "".join(body))
 
 
@@ -211,9 +216,11 @@ class View:
         self.vertical = vertical
         self.start = start  # where u = 0 lies along the ship's axis
         self.centre = centre  # the axis across
+        self.top = 0  # the highest point drawn so far, above the top of the cells when negative
 
     def point(self, u, v, z):
         x, y = (self.centre + v, self.start + u) if self.vertical else (self.start + u, self.centre + v)
+        self.top = min(self.top, y - z)
         return x + y * SLANT, y - z
 
 
@@ -285,7 +292,9 @@ def turret(view, u, height_base, facing, colours, ink=INK):
 
 
 def ship_parts(size, length):
-    """What stands on the deck: (kind, u, parameters), for a ship of `size` decks."""
+    """What stands on the deck: (kind, u, parameters), for a ship of `size` decks. Nothing rises more
+    than MAX_RISE above the top of the ship's cells: a ship in the top row stays below the players'
+    panels of the game screen."""
     L = length
     if size == 1:
         return [("cabin", L * 0.22, L * 0.62, 3.2, 3.6), ("mast", L * 0.5, 11)]
@@ -294,10 +303,10 @@ def ship_parts(size, length):
                 ("funnel", L * 0.3, 2.8, 7), ("mast", L * 0.62, 15)]
     if size == 3:
         return [("turret", L * 0.14, -1), ("cabin", L * 0.3, L * 0.66, 5, 5.5), ("bridge", L * 0.5, L * 0.64, 3.8, 4),
-                ("funnel", L * 0.38, 3.2, 9), ("mast", L * 0.56, 19), ("turret", L * 0.78, 1)]
+                ("funnel", L * 0.38, 3.2, 9), ("mast", L * 0.56, 17), ("turret", L * 0.78, 1)]
     return [("turret", L * 0.1, -1), ("turret", L * 0.22, -1), ("cabin", L * 0.32, L * 0.68, 5.6, 6),
             ("bridge", L * 0.52, L * 0.66, 4.2, 4.5), ("funnel", L * 0.37, 3.4, 10), ("funnel", L * 0.46, 3.4, 10),
-            ("mast", L * 0.6, 23), ("turret", L * 0.8, 1)]
+            ("mast", L * 0.6, 18), ("turret", L * 0.8, 1)]
 
 
 def draw_ship(size, vertical, sunk):
@@ -401,6 +410,8 @@ def draw_ship(size, vertical, sunk):
         side_b = view.point(length - 5, beam * 0.55, 0)
         parts.append(f'<path d="M{side_a[0]:.1f},{side_a[1]:.1f} Q{bow[0]:.1f},{bow[1]:.1f} {side_b[0]:.1f},{side_b[1]:.1f}" '
                      f'fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-linecap="round" opacity="0.9"/>')
+    if -view.top > MAX_RISE:
+        sys.exit(f"a ship of {size} decks rises {-view.top:.1f} above its cells, more than {MAX_RISE}")
     return "\n".join(parts)
 
 
@@ -543,19 +554,20 @@ def cannon_carriage():
 
 
 def cannon_barrel():
-    # Drawn around its pivot at (20, 60): the barrel points up, the breech sits at the pivot.
+    # Drawn around its pivot at (20, 46): the barrel points up, the breech sits at the pivot. The
+    # muzzle stands 38 above the pivot, below the lower edge of the board the gun fires at.
     defs = (linear("barrelBronze", [(0, GOLD_DARK), (0.35, GOLD_LIGHT), (0.55, GOLD), (1, "#9C5E12")], 0, 0, 1, 0))
     body = [
-        f'<path d="M13,8 L27,8 L29,60 C29,70 11,70 11,60 Z" fill="url(#barrelBronze)" stroke="{INK}" stroke-width="2" '
+        f'<path d="M13,8 L27,8 L29,40 C29,50 11,50 11,40 Z" fill="url(#barrelBronze)" stroke="{INK}" stroke-width="2" '
         f'stroke-linejoin="round"/>',
         ellipse(20, 8, 8.5, 3.4, "#5B3A0C", stroke=INK, width=1.8),
         ellipse(20, 8, 4.5, 1.8, "#1C1208", stroke=None),
-        line((12.5, 20), (27.5, 20), "#9C5E12", 2.2),
-        line((11.8, 44), (28.2, 44), "#9C5E12", 2.2),
-        circle(20, 66, 4.5, GOLD, stroke=INK, width=1.6),
-        f'<path d="M16,14 L17,56" stroke="#FFFFFF" stroke-width="1.6" stroke-linecap="round" opacity="0.6"/>',
+        line((12.5, 17), (27.5, 17), "#9C5E12", 2.2),
+        line((11.9, 32), (28.1, 32), "#9C5E12", 2.2),
+        circle(20, 46, 4.5, GOLD, stroke=INK, width=1.6),
+        f'<path d="M16,13 L16.8,38" stroke="#FFFFFF" stroke-width="1.6" stroke-linecap="round" opacity="0.6"/>',
     ]
-    return svg(40, 72, "".join(body), defs)
+    return svg(40, 52, "".join(body), defs)
 
 
 def write(path_, text):

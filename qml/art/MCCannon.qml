@@ -33,9 +33,9 @@ MovieClip {
                 anchors.fill: undefined
                 picture: "battle_cannon_barrel"
                 x: -20
-                y: -66
+                y: -46
                 width: 40
-                height: 72
+                height: 52
             }
             ArtSvg {
                 anchors.fill: undefined
@@ -44,7 +44,7 @@ MovieClip {
                 width: 40 * (0.7 + gun.shotFrame * 0.25)
                 height: width
                 x: -width / 2
-                y: -62 - height / 2
+                y: -38 - height / 2
             }
         }
         ArtSvg {
@@ -54,7 +54,7 @@ MovieClip {
             width: 34 * (0.6 + gun.shotFrame * 0.12)
             height: 26 * (0.6 + gun.shotFrame * 0.12)
             x: -width / 2
-            y: -78 - gun.shotFrame * 3 - height / 2
+            y: -52 - gun.shotFrame * 3 - height / 2
             opacity: 1 - gun.shotFrame / 9
         }
     }

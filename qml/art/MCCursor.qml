@@ -1,10 +1,11 @@
 import QtQuick
 import Tidewarden
 
-// The crosshair: a red ring with four white ticks and a dot in the middle.
+// The crosshair: a red ring round the cell with four white ticks outside it; the middle stays
+// clear, so the marker of a shot on the cell shows through.
 MovieClip {
-    implicitWidth: 44
-    implicitHeight: 44
+    implicitWidth: 56
+    implicitHeight: 56
 
     ArtSvg { picture: "battle_cursor" }
 }

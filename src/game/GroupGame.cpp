@@ -192,6 +192,10 @@ void GroupGame::onStartGame(const SocketEvent& event)
     stopTimers();
     const QJsonObject game = event.params.toArray().at(0).toObject();
     setTime(JsonValues::toNumber(game.value(QStringLiteral("turnTimeout"))));
+    // No clock runs until a fleet is sent: meanwhile the count-down shows the new game's whole
+    // turn, not what the last game's clock left.
+    if (_groupTimer)
+        _groupTimer->showWholeTurn();
 }
 
 void GroupGame::stopTimersOfGame(const QJsonValue& gameId)

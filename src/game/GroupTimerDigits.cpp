@@ -63,6 +63,12 @@ void GroupTimerDigits::stop()
     _channel.stop();
 }
 
+void GroupTimerDigits::showWholeTurn()
+{
+    if (!isRunning() && _time > 0)
+        setIntTime(int(std::trunc(_time / 1000)));
+}
+
 bool GroupTimerDigits::step(double seconds)
 {
     setObservable(this, _countdown, seconds, &GroupTimerDigits::countdownChanged);

@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE void start(double ms = -1);
     // Stops the count-down where it stands, with its warning, pending or playing.
     Q_INVOKABLE void stop();
+    // A stopped count-down shows the whole turn time, until its next start.
+    void showWholeTurn();
 
 signals:
     void timeChanged();

@@ -277,6 +277,9 @@ QString SLocals::suffix(const QString& base, double n) const
     const double size = std::fabs(n);
     if (size != std::floor(size))
         return text(base + QLatin1Char('2'));
+    // English has a singular for one alone: 21 chips, 41 minutes.
+    if (selectedId().startsWith(QLatin1String("en")))
+        return text(base + QLatin1Char(size == 1 ? '1' : '3'));
     const double lastTwo = std::fmod(size, 100);
     const double last = std::fmod(size, 10);
     QChar form = QLatin1Char('3');

@@ -7,6 +7,11 @@
 
 bool chooseEnglish(FakeServer& server)
 {
+    return chooseLocale(server, QStringLiteral("en_US"));
+}
+
+bool chooseLocale(FakeServer& server, const QString& id)
+{
     if (!server.serveContentLocales())
         return false;
     SLocals* locals = SLocals::getInstance();
@@ -15,6 +20,6 @@ bool chooseEnglish(FakeServer& server)
     if (!complete.wait())
         return false;
     QSignalSpy change(locals, &SLocals::change);
-    locals->setSelectedId(QStringLiteral("en_US"));
-    return (change.count() > 0 || change.wait()) && locals->selectedId() == QStringLiteral("en_US");
+    locals->setSelectedId(id);
+    return (change.count() > 0 || change.wait()) && locals->selectedId() == id;
 }

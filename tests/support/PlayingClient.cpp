@@ -1,6 +1,7 @@
 #include "PlayingClient.h"
 
 #include "GCannon.h"
+#include "ScreenClient.h"
 #include "GOpponentShips.h"
 #include "GShip.h"
 #include "GShips.h"
@@ -74,8 +75,7 @@ ProfileSettings PlayingClient::settingsFor(quint16 httpPort, quint16 tcpPort)
 
 PlayingClient::PlayingClient(QObject* parent) : QObject(parent)
 {
-    // The offscreen platform draws with the software renderer only.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    useTheDisplaysRenderer();
     AnimationDriver::useManual();
 }
 
@@ -84,7 +84,7 @@ void PlayingClient::start(const ProfileSettings& settings)
     LocalStore::getInstance()->clearForTests();
     TidewardenProfile* profile = TidewardenProfile::getInstance();
     profile->configure(settings);
-    profile->setDeviceLanguage(QStringLiteral("en"));
+    profile->setDeviceLanguage(screenLanguage());
     _realTime.start();
     _realMs = 0;
     tidewarden::getInstance()->start();

@@ -42,7 +42,8 @@ public:
 
     explicit PlayingClient(QObject* parent = nullptr);
 
-    // A fresh settings store, the settings, and the start as main() does it.
+    // A fresh settings store, the settings, the device language of the screen tests (English unless
+    // they are asked for another), and the start as main() does it.
     void start(const ProfileSettings& settings);
     QQuickWindow* window() const;
     const BattleRecord& record() const { return *_record; }

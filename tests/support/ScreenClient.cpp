@@ -10,6 +10,7 @@
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
 
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QQuickWindow>
 #include <QtTest>
@@ -20,9 +21,22 @@ QString screenLanguage()
     return language.isEmpty() ? QStringLiteral("en") : language;
 }
 
+void useTheDisplaysRenderer()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 void startSignedInClient(FakeServer& server, const QSize& window, double userId)
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    startClient(server, window);
+    if (!QTest::currentTestFailed())
+        signIn(server, userId);
+}
+
+void startClient(FakeServer& server, const QSize& window)
+{
+    useTheDisplaysRenderer();
     LocalStore::getInstance()->clearForTests();
     AnimationDriver::useManual();
     QVERIFY(server.serveContentLocales());
@@ -38,9 +52,15 @@ void startSignedInClient(FakeServer& server, const QSize& window, double userId)
     tidewarden::getInstance()->start();
     QVERIFY(tidewarden::getInstance()->window());
     QVERIFY(PopUpLayer::current());
+}
+
+void signIn(FakeServer& server, double userId)
+{
     QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
     QVERIFY(server.waitForMethod(QStringLiteral("auth")));
     server.answer(server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
                   QJsonObject{{"userId", userId}, {"authToken", "t0k"}});
     QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+    // The screens are built a part in each frame, and the progress screen leaves after them.
+    QVERIFY(QTest::qWaitFor([] { return !tidewarden::getInstance()->preloader()->shown(); }, 10000));
 }

@@ -5,6 +5,8 @@ import Tidewarden
 Item {
     id: tab
     readonly property string label: SLocals.texts.popUpShopTabVIP
+    // Two columns of benefits between the VIP picture and the tab's right edge.
+    readonly property real benefitWidth: (width - 120 - 14 - 16) / 2
 
     ArtClip { x: 14; y: 8; width: 92; height: 92; className: "MCVipBig" }
     Column {
@@ -16,10 +18,10 @@ Item {
             columns: 2
             columnSpacing: 14
             rowSpacing: 2
-            GroupCheckText { text: SLocals.texts.popUpShopVipText2 }
-            GroupCheckText { text: SLocals.texts.popUpShopVipText3 }
-            GroupCheckText { text: SLocals.texts.popUpShopVipText4 }
-            GroupCheckText { text: SLocals.texts.popUpShopVipText5 }
+            GroupCheckText { width: tab.benefitWidth; text: SLocals.texts.popUpShopVipText2 }
+            GroupCheckText { width: tab.benefitWidth; text: SLocals.texts.popUpShopVipText3 }
+            GroupCheckText { width: tab.benefitWidth; text: SLocals.texts.popUpShopVipText4 }
+            GroupCheckText { width: tab.benefitWidth; text: SLocals.texts.popUpShopVipText5 }
         }
     }
     ShopText {

@@ -23,9 +23,19 @@ Item {
     }
     Column {
         x: 6
-        y: 84
+        y: 80
         width: parent.width - 12
-        ShopText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: cell.gift ? SLocals.getFromJSON(cell.gift.description) : ""; font.pixelSize: 14; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10 }
+        // A long name takes a second line rather than an ellipsis.
+        ShopText {
+            width: parent.width
+            height: 30
+            horizontalAlignment: Text.AlignHCenter
+            text: cell.gift ? SLocals.getFromJSON(cell.gift.description) : ""
+            font.pixelSize: 14
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 10
+        }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 3
