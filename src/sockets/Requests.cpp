@@ -151,4 +151,19 @@ bool collectQuestPrize(int id)
 {
     return send(ServerMethods::collectQuestPrize, {id});
 }
+
+bool getUserInfo(double uid)
+{
+    return send(ServerMethods::getUserInfo, {uid});
+}
+
+bool continueSingleGame()
+{
+    return send(ServerMethods::continueSingleGame);
+}
+
+bool finishSingleGame()
+{
+    return send(ServerMethods::finishSingleGame);
+}
 }

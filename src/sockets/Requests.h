@@ -55,4 +55,11 @@ bool makeFreeGift(int productId, double recipientUid);
 bool visitBonusEarned();
 bool startQuest(int id);
 bool collectQuestPrize(int id);
+
+// The player profile
+bool getUserInfo(double uid);
+
+// Single games
+bool continueSingleGame();
+bool finishSingleGame();
 }

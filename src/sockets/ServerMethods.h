@@ -109,4 +109,13 @@ inline const QString updateTop = QStringLiteral("updateTop");
 inline const QString setFriends = QStringLiteral("setFriends");
 inline const QString updateFriends = QStringLiteral("updateFriends");
 inline const QString setPromos = QStringLiteral("setPromos");
+
+// The player profile
+inline const QString getUserInfo = QStringLiteral("getUserInfo");
+
+// Single games
+inline const QString setSingleGame = QStringLiteral("setSingleGame");
+inline const QString letsContinueSingleGame = QStringLiteral("letsContinueSingleGame");
+inline const QString continueSingleGame = QStringLiteral("continueSingleGame");
+inline const QString finishSingleGame = QStringLiteral("finishSingleGame");
 }
