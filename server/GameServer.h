@@ -13,6 +13,7 @@
 #include "MissedResults.h"
 #include "PingService.h"
 #include "PollingEndpoint.h"
+#include "ProfileService.h"
 #include "QuestService.h"
 #include "QuietRequests.h"
 #include "ServerOptions.h"
@@ -20,6 +21,7 @@
 #include "SessionRegistry.h"
 #include "ShopService.h"
 #include "SocialDirectory.h"
+#include "SingleGameService.h"
 #include "SocialService.h"
 #include "SocketServer.h"
 #include "TournamentService.h"
@@ -44,6 +46,7 @@ public:
 
 private:
     void offerBonuses();
+    void offerSingleGames();
     QString contentBase() const;
 
     const ServerOptions _options;
@@ -62,6 +65,7 @@ private:
     AuthService _auth;
     QuietRequests _quietRequests;
     SocialService _socialService;
+    ProfileService _profiles;
     PingService _pings;
     ContentDir _content;
     PollingEndpoint _polling;
@@ -71,4 +75,5 @@ private:
     // Only with the bonuses on.
     std::unique_ptr<VisitBonusService> _visitBonus;
     std::unique_ptr<QuestService> _quests;
+    std::unique_ptr<SingleGameService> _singleGames;
 };
