@@ -12,8 +12,9 @@ Board randomBoard(std::mt19937& random)
 }
 }
 
+
 SingleGame::SingleGame(int id, const Ladder& ladder, Account& player, std::mt19937& random, QObject* parent)
-    : QObject(parent), _id(id), _ladder(ladder), _player(player), _own(randomBoard(random)), _hidden(randomBoard(random))
+    : QObject(parent), _id(id), _ladder(ladder), _player(player), _hidden(randomBoard(random))
 {
 }
 
@@ -27,12 +28,14 @@ QJsonObject SingleGame::restore() const
                      {"winPoints", _ladder.winPoints.at(target)},
                      {"players", QJsonArray{_player.record()}},
                      {"turnTimeout", 0}};
-    if (_phase == Phase::Shooting)
-        game.insert("state", QJsonObject{{"currentPlayer", _player.userId()},
-                                         {"timer", 0},
-                                         {"mySide", QJsonObject{{"field", _own.field()}, {"ships", _own.ships()}}},
-                                         {"opponentSide", QJsonObject{{"field", _hidden.seenField()},
-                                                                      {"ships", _hidden.sunkShips()}}}});
+    if (_phase != Phase::Shooting)
+        return game;
+    QJsonObject state{{"currentPlayer", _player.userId()},
+                      {"timer", 0},
+                      {"opponentSide", QJsonObject{{"field", _hidden.seenField()}, {"ships", _hidden.sunkShips()}}}};
+    if (_own)
+        state.insert("mySide", QJsonObject{{"field", _own->field()}, {"ships", _own->ships()}});
+    game.insert("state", state);
     return game;
 }
 
@@ -48,7 +51,7 @@ qint64 SingleGame::prizeOf(qsizetype target) const
 
 void SingleGame::fire(const QJsonValue& id, const QJsonArray& params)
 {
-    if (_phase != Phase::Shooting)
+    if (_phase != Phase::Shooting || !_own)
         return refuse(id, NOT_YOUR_TURN, "Not your turn");
     const QJsonValue cell = params.at(0);
     const double index = cell.toDouble(-1);
@@ -76,8 +79,8 @@ void SingleGame::reachTarget()
                              QJsonArray{_ladder.bet, _ladder.winPoints.at(_target + 1), prizeOf(_target + 1)}));
 }
 
-// A client that signed in again between two targets has its fleet to place again, and the
-// hidden fleet is there as before.
+// A client that signed in again between two targets places its fleet again; the hidden fleet
+// is there as before.
 void SingleGame::continueGame(const QJsonValue& id)
 {
     if (_phase != Phase::Offer)
@@ -104,12 +107,16 @@ void SingleGame::surrender(const QJsonValue& id)
         finish(STATUS_SURRENDERED, 0);
 }
 
-void SingleGame::deployShips(const QJsonValue& id)
+// A client that signed in again between two targets places its fleet again.
+void SingleGame::deployShips(const QJsonValue& id, const QJsonArray& params)
 {
-    if (_phase == Phase::Shooting)
-        emit told(Messages::result(id, true));
-    else
-        refuse(id, FLEET_PLACED, "Fleet already placed");
+    if (_phase != Phase::Shooting)
+        return refuse(id, FLEET_PLACED, "Fleet already placed");
+    std::optional<Board> fleet = Board::fromTriples(params);
+    if (!fleet)
+        return refuse(id, WRONG_FLEET, "Wrong fleet");
+    _own = std::move(fleet);
+    emit told(Messages::result(id, true));
 }
 
 void SingleGame::finish(int status, qint64 chips)

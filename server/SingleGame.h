@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
+#include <optional>
 #include <random>
 
 class Account;
@@ -16,7 +17,7 @@ class Account;
 // target reached offers the next one for a larger prize ("letsContinueSingleGame"): the player
 // plays on ("continueSingleGame") or takes the prize of the target reached ("finishSingleGame").
 // The last target reached wins its prize at once; shots run out, or a surrender, lose the bet.
-// The player's own fleet is placed for it and nobody shoots at it.
+// The player places its own fleet first ("deployShips"), as in any game; nobody shoots at it.
 class SingleGame : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
     static constexpr int STATUS_LOST = 0;
     static constexpr int STATUS_SURRENDERED = -1;
     static constexpr int NOT_ALLOWED = 403;
+    static constexpr int WRONG_FLEET = 420;
     static constexpr int FLEET_PLACED = 421;
     static constexpr int NOT_YOUR_TURN = 430;
     static constexpr int NO_SUCH_CELL = 431;
@@ -42,14 +44,15 @@ public:
 
     int id() const { return _id; }
     // The game as the sign-in answer carries it: between two targets without a state, so that
-    // the client offers the next one.
+    // the client offers the next one; the own side once the fleet is placed.
     QJsonObject restore() const;
 
     void fire(const QJsonValue& id, const QJsonArray& params);
     void continueGame(const QJsonValue& id);
     void finishGame(const QJsonValue& id);
     void surrender(const QJsonValue& id);
-    void deployShips(const QJsonValue& id);
+    // Params: the ten ship triples, flattened.
+    void deployShips(const QJsonValue& id, const QJsonArray& params);
 
 signals:
     void told(const QJsonObject& message);
@@ -68,7 +71,7 @@ private:
     const int _id;
     const Ladder _ladder;
     Account& _player;
-    Board _own;
+    std::optional<Board> _own;
     Board _hidden;
     Phase _phase = Phase::Shooting;
     qsizetype _target = 0;

@@ -24,14 +24,16 @@ SingleGameService::SingleGameService(SessionRegistry& sessions, GameRegistry& ga
                                      std::optional<quint32> seed, QObject* parent)
     : QObject(parent), _sessions(sessions), _games(games), _random(seed.value_or(std::random_device{}()))
 {
-    dispatcher.onFirst("fire", [this](Connection& from, const QJsonObject& request) {
-        SingleGame* game = gameOf(from);
-        if (game)
-            game->fire(request.value("id"), request.value("params").toArray());
-        return game != nullptr;
-    });
+    for (const auto& [method, handler] : {std::pair{"fire", &SingleGame::fire},
+                                          std::pair{"deployShips", &SingleGame::deployShips}}) {
+        dispatcher.onFirst(method, [this, handler](Connection& from, const QJsonObject& request) {
+            SingleGame* game = gameOf(from);
+            if (game)
+                (game->*handler)(request.value("id"), request.value("params").toArray());
+            return game != nullptr;
+        });
+    }
     handleFirst(dispatcher, "surrender", &SingleGame::surrender);
-    handleFirst(dispatcher, "deployShips", &SingleGame::deployShips);
     for (const auto& [method, handler] : {std::pair{"continueSingleGame", &SingleGame::continueGame},
                                           std::pair{"finishSingleGame", &SingleGame::finishGame}}) {
         dispatcher.on(method, [this, handler](Connection& from, const QJsonObject& request) {

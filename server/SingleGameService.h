@@ -19,7 +19,7 @@ class SessionRegistry;
 // Single games (with --single-game): the table of bets with their ladders ("setSingleGame",
 // told after each sign-in), and a single game at the lowest bet for each player at its first
 // sign-in, which the sign-in answer carries, as it carries a single game in progress at a later
-// sign-in. The single game takes its player's "fire", "surrender" and "deployShips" before the
+// sign-in. The single game takes its player's "deployShips", "fire" and "surrender" before the
 // games between players; "continueSingleGame" and "finishSingleGame" are its own. At its end
 // the player's chips change by the prize less the bet, or by the lost bet.
 class SingleGameService : public QObject

@@ -10,7 +10,7 @@ using namespace ServerWire;
 namespace {
 // Seeds whose hidden fleet a sweep from the first cell finds in time, and does not.
 constexpr auto OFFER_SEED = "11";
-constexpr auto LOSS_SEED = "13";
+constexpr auto LOSS_SEED = "12";
 
 // The messages up to and with the first of the method (an answer has none: "").
 QList<QJsonObject> readUpTo(Wire& player, const QString& method)
@@ -104,8 +104,8 @@ private slots:
         QTEST(errorCode(player.readAnswers(1).value(0)), "code");
     }
 
-    // The sign-in answer carries the single game, at the first target, with the player's
-    // fleet placed; shots from the first cell on reach the first target (two ships down) or run
+    // The sign-in answer carries the single game, at the first target, with the fleet still to
+    // be placed; once it is, shots from the first cell on reach the first target (two ships down) or run
     // out, whichever comes first. The seeds give fleets that do the one or the other.
     void aSingleGameIsPlayedToItsResult_data()
     {
@@ -134,10 +134,16 @@ private slots:
         QCOMPARE(game.value("prize").toInt(), 150);
         QCOMPARE(game.value("players").toArray().size(), 1);
         const QJsonObject state = game.value("state").toObject();
-        QCOMPARE(state.value("mySide")["field"].toArray().size(), 100);
-        QCOMPARE(state.value("opponentSide")["field"].toArray().size(), 100);
+        QVERIFY(!state.contains("mySide"));
+        QCOMPARE(state.value("opponentSide")["field"].toArray(), field({}));
         const QJsonObject table = lastOf(readUpTo(player, "setSingleGame"));
         QCOMPARE(table.value("params").toArray().at(0)["winPoints"].toArray(), (QJsonArray{2, 4, 6}));
+        player.write(text(call("fire", {0}, 10)));
+        QCOMPARE(errorCode(player.readAnswers(1).value(0)), 430);
+        player.write(text(call("deployShips", {1, 2, 3}, 11)));
+        QCOMPARE(errorCode(player.readAnswers(1).value(0)), 420);
+        player.write(text(call("deployShips", flat(FLEET), 12)));
+        QCOMPARE(player.readAnswers(1).value(0), ServerWire::answer(12, true));
 
         // Sweeping the board from its first cell; each shot is followed by a profile request,
         // whose answer closes what the shot brought.

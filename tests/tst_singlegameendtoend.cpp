@@ -16,7 +16,7 @@
 #include <QtTest>
 
 namespace {
-// A fleet that a sweep from the first cell finds in time for the first target.
+// A hidden fleet that a sweep from the first cell finds in time for the first target.
 const QStringList OPTIONS{"--single-game", "--seed", "11", "--bot-delay-ms", "600000"};
 
 GroupPopUp* shownDialog()
@@ -46,9 +46,12 @@ private slots:
         _client.start(PlayingClient::settingsFor(_server.httpPort(), _server.tcpPort()));
         QVERIFY2(_client.waitFor([] {
                      return tidewarden::getInstance()->screensReady() && SGlobal::getInstance()->state() == SGlobal::GAME
-                            && game()->single() && game()->deployFinished() && game()->selfTurn();
+                            && game()->single() && !game()->deployFinished();
                  }),
-                 "the single game of the first sign-in, the fleet placed, the player's turn");
+                 "the single game of the first sign-in, its fleet to be placed");
+        // Battle! places the fleet; the hidden one is there already, so the player shoots first.
+        QVERIFY2(_client.deployFleet(), qPrintable(_client.failure()));
+        QVERIFY2(_client.waitFor([this] { return _client.holdsTurn(); }), "the player's turn");
         QCOMPARE(game()->bet(), 100.0);
         QCOMPARE(SSingleGame::getInstance()->pointsToWin(), 2);
         QCOMPARE(game()->userInfoOpponent(), nullptr);
