@@ -470,6 +470,21 @@ private slots:
         QVERIFY(_errors.lines().isEmpty());
     }
 
+    void aProfileWithoutAPlayerAsksNothingAndCloses()
+    {
+        const qsizetype asked = _server.receivedMessages(QStringLiteral("getUserInfo")).size();
+        QPointer<GroupUserInfo> empty = new GroupUserInfo();
+        popUps()->push(empty);
+        SGlobal::getInstance()->showUserInfo(anna());
+        Clock::get()->advance(0);
+        QVERIFY(!popUps()->queued().contains(empty.data()));
+        Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
+        QVERIFY(shownProfile());
+        QCOMPARE(shownProfile()->userInfo()->uid(), ANNA_UID);
+        QVERIFY(QTest::qWaitFor([&] { return _server.receivedMessages(QStringLiteral("getUserInfo")).size() == asked + 1; }, 3000));
+        QCOMPARE(_server.receivedMessages(QStringLiteral("getUserInfo")).last().value("params").toArray(), QJsonArray{ANNA_UID});
+    }
+
     void anAnswerWithinTheTimeShowsTheProfile()
     {
         const int id = open(anna());

@@ -98,9 +98,12 @@ bool GroupUserInfo::isWaiting() const
     return _answerTimeout && _answerTimeout->isActive();
 }
 
+// Without a player there is nothing to ask for, and nothing to show.
 void GroupUserInfo::shown()
 {
-    if (_userInfo && !_requested)
+    if (!_userInfo)
+        close();
+    else if (!_requested)
         requestDetails();
 }
 
