@@ -342,7 +342,7 @@ void SGame::onSingleGameResult(const SocketEvent& event)
 // A web profile's own pop-up stands for the dialog in the game it belongs to.
 void SGame::showSingleGameResult(int notificationId, int gameId, int status, double chips)
 {
-    const bool won = status == 1;
+    const bool won = status == SSingleGame::STATUS_WON;
     const bool current = gameId == _id;
     const QString title = SSingleGame::resultTitle(status);
     const QString text = SSingleGame::resultText(status, chips);

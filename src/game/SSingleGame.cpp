@@ -18,8 +18,6 @@
 #include <stdexcept>
 
 namespace {
-constexpr int STATUS_WON = 1;
-
 QString text(const char* key)
 {
     return SLocals::getInstance()->text(QString::fromLatin1(key));

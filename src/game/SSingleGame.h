@@ -30,6 +30,8 @@ class SSingleGame : public QObject
     Q_PROPERTY(QVariantList acPointsReversed READ acPointsReversed NOTIFY acPointsChanged)
 public:
     static constexpr double SCALE_HEIGHT = 450;
+    // The status of a won single game in its result; any other is minus the loss reason.
+    static constexpr int STATUS_WON = 1;
 
     static SSingleGame* getInstance();
     static SSingleGame* create(QQmlEngine*, QJSEngine*);
