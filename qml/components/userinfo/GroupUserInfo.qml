@@ -6,8 +6,7 @@ import Tidewarden
 // strips with their paging buttons, and the Duel button for another player. Escape closes it.
 PopUpView {
     id: root
-    // Untyped, as the view is made for the controller it is given.
-    readonly property var info: controller
+    readonly property GroupUserInfoBase info: controller as GroupUserInfoBase
     readonly property UserInfoGorm userInfo: info ? info.userInfo : null
     readonly property bool canDuel: info ? info.canDuel : false
 
@@ -18,7 +17,7 @@ PopUpView {
 
     PopUpBackdrop {
         anchors.fill: parent
-        title: SLocals.text("popUpUserInfoTitle")
+        title: SLocals.texts.popUpUserInfoTitle
     }
     PopUpCloseButton {
         id: buttonClose
@@ -183,7 +182,7 @@ PopUpView {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - height - 20
         visible: root.canDuel
-        label: SLocals.text("popUpUserInfoButtonDuel")
+        label: SLocals.texts.popUpUserInfoButtonDuel
         onClicked: root.info.clickDuel()
     }
 }

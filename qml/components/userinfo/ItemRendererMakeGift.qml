@@ -15,7 +15,7 @@ Item {
     ArtClip { anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: 34; height: 34; className: "MCGift" }
     UserInfoCellLabel {
         id: label
-        text: SLocals.text("buttonGift")
+        text: SLocals.texts.buttonGift
     }
     MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: cell.clicked() }
 }

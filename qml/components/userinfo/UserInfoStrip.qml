@@ -11,7 +11,7 @@ Item {
     property ObjectListModel model
     property StripPager pager
     // The profile, and which of its strips this is.
-    property var info
+    property GroupUserInfoBase info
     property bool gifts: false
     signal selected(QtObject item)
 
@@ -28,9 +28,10 @@ Item {
             Loader {
                 id: cellLoader
                 required property QtObject modelData
-                readonly property string renderer: strip.gifts ? strip.info.giftRendererFunction(modelData)
-                                                               : strip.info.achievementRendererFunction(modelData)
-                source: renderer + ".qml"
+                readonly property string renderer: !strip.info ? ""
+                                                   : strip.gifts ? strip.info.giftRendererFunction(cellLoader.modelData)
+                                                   : strip.info.achievementRendererFunction(cellLoader.modelData)
+                source: renderer ? renderer + ".qml" : ""
                 Binding { target: cellLoader.item; property: "item"; value: cellLoader.modelData; when: cellLoader.item !== null }
                 Connections {
                     target: cellLoader.item
