@@ -11,6 +11,7 @@ Account::Account(qint64 userId, const QString& token, const QString& deviceId, q
     , _token(token)
     , _deviceId(deviceId)
     , _money(money)
+    , _registeredAt(QDateTime::currentDateTimeUtc())
 {
 }
 
@@ -41,6 +42,7 @@ void Account::settleGame(qint64 chips, int purseId)
     }
     _money += chips;
     ++_games;
+    _lastPlayedAt = QDateTime::currentDateTimeUtc();
 }
 
 bool Account::vip() const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -46,6 +48,15 @@ public:
     QJsonObject mainPurse() const;
     // A tournament's purse as the "updateMoney" push carries it.
     QJsonObject purse(int purseId) const;
+    // The gifts the player has received and its achievements, in the order they came, as the
+    // profile ("getUserInfo") lists them.
+    void addGift(const QJsonObject& gift) { _gifts.append(gift); }
+    QJsonArray gifts() const { return _gifts; }
+    void addAchievement(const QJsonObject& achievement) { _achievements.append(achievement); }
+    QJsonArray achievements() const { return _achievements; }
+    QDateTime registeredAt() const { return _registeredAt; }
+    // Invalid before the first game that ended on the player's own chips.
+    QDateTime lastPlayedAt() const { return _lastPlayedAt; }
     // The player as tables and games show it to others. The client names a guest without a name
     // and gives it a picture.
     QJsonObject record() const;
@@ -68,4 +79,8 @@ private:
     qint64 _vipUntilMs = 0;
     int _freeGifts = 0;
     QHash<int, Purse> _purses;
+    QJsonArray _gifts;
+    QJsonArray _achievements;
+    QDateTime _registeredAt;
+    QDateTime _lastPlayedAt;
 };

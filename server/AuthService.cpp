@@ -42,6 +42,11 @@ void AuthService::onSignedIn(std::function<void(Session&)> handler)
     _signedIn.append(std::move(handler));
 }
 
+void AuthService::onDescribePlace(std::function<void(Session&, QJsonObject&)> handler)
+{
+    _describePlace.append(std::move(handler));
+}
+
 void AuthService::auth(Connection& from, const QJsonObject& request)
 {
     const QJsonValue id = request.value("id");
@@ -90,6 +95,8 @@ void AuthService::signIn(Connection& from, const QJsonValue& id, Account& accoun
     session.setToldOnline(Session::UNTOLD);
     QJsonObject result{{"userId", account.userId()}, {"authToken", account.token()}};
     _lobby.describePlace(session, result);
+    for (const auto& describe : _describePlace)
+        describe(session, result);
     from.reply(Messages::result(id, result));
     qInfo().noquote() << from.describe() << "auth as" << account.userId()
                       << (!account.socialId().isEmpty() ? "social player" : account.deviceId().isEmpty() ? "guest" : "device");

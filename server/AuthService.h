@@ -39,6 +39,8 @@ public:
 
     // Runs at each sign-in after the purse is told, before the halls.
     void onSignedIn(std::function<void(Session&)> handler);
+    // Adds to the sign-in answer's result before it goes out.
+    void onDescribePlace(std::function<void(Session&, QJsonObject& result)> handler);
 
 private:
     void auth(Connection& from, const QJsonObject& request);
@@ -56,4 +58,5 @@ private:
     MissedResults& _missed;
     const QString _notice;
     QList<std::function<void(Session&)>> _signedIn;
+    QList<std::function<void(Session&, QJsonObject&)>> _describePlace;
 };

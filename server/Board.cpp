@@ -7,6 +7,12 @@
 namespace {
 
 constexpr qsizetype TRIPLE = 3;
+constexpr int PLACING_TRIES = 100;
+
+int below(std::mt19937& random, int count)
+{
+    return int(random() % quint32(count));
+}
 
 // The ships hold exactly the sizes of the fleet, in any order.
 bool isFleet(const QList<ShipTriple>& ships)
@@ -20,6 +26,37 @@ bool isFleet(const QList<ShipTriple>& ships)
     return sizes == wanted;
 }
 
+}
+
+QJsonArray Board::randomTriples(std::mt19937& random)
+{
+    for (;;)
+        if (const std::optional<QJsonArray> fleet = tryRandomTriples(random))
+            return *fleet;
+}
+
+// Ships go on in the order of the fleet, each at the first of a number of random places that
+// is legal; a fleet whose ship finds none is given up.
+std::optional<QJsonArray> Board::tryRandomTriples(std::mt19937& random)
+{
+    Cells board;
+    QJsonArray numbers;
+    for (const int size : FLEET) {
+        bool placed = false;
+        for (int attempt = 0; attempt < PLACING_TRIES && !placed; ++attempt) {
+            const ShipTriple ship{size, below(random, Cells::SIDE), below(random, Cells::SIDE), below(random, 2) == 1};
+            placed = board.isValidCells(ship.column, ship.row, size, ship.vertical)
+                     && board.isFreeCells(ship.column, ship.row, size, ship.vertical);
+            if (placed) {
+                board.addShip(ship.column, ship.row, size, ship.vertical);
+                for (const QJsonValue& number : tripleOf(ship))
+                    numbers.append(number);
+            }
+        }
+        if (!placed)
+            return std::nullopt;
+    }
+    return numbers;
 }
 
 std::optional<Board> Board::fromTriples(const QJsonArray& numbers)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <array>
 #include <optional>
+#include <random>
 
 // One player's fleet on its board, and the opponent's shots at it. The placement rules are the
 // client's own board model's: ten ships of FLEET's sizes, each wholly on the board, none
@@ -27,6 +28,8 @@ public:
     // is not a legal fleet.
     static std::optional<Board> fromTriples(const QJsonArray& numbers);
     static QJsonArray tripleOf(const ShipTriple& ship);
+    // A random legal fleet, flattened as "deployShips" carries it.
+    static QJsonArray randomTriples(std::mt19937& random);
 
     static bool isIndex(int index) { return index >= 0 && index < Cells::COUNT; }
     bool shotAt(int index) const;
@@ -47,6 +50,7 @@ public:
 
 private:
     Board() = default;
+    static std::optional<QJsonArray> tryRandomTriples(std::mt19937& random);
     bool isSunk(const ShipTriple& ship) const;
     int code(int index) const;
     QJsonArray triples(bool sunk, bool afloat) const;

@@ -7,10 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int PLACING_TRIES = 100;
-}
-
 Bot::Bot(Account& account, Game& game, int thinkMs, quint32 seed)
     : QObject(&game)
     , _account(account)
@@ -62,7 +58,7 @@ void Bot::act()
 void Bot::deploy()
 {
     _deployed = true;
-    _game.deployShips(_account, ++_requests, randomFleet());
+    _game.deployShips(_account, ++_requests, Board::randomTriples(_random));
 }
 
 void Bot::fire()
@@ -73,37 +69,6 @@ void Bot::fire()
     _aimedAt = *target;
     _fireRequest = ++_requests;
     _game.fire(_account, _fireRequest, QJsonArray{*target});
-}
-
-QJsonArray Bot::randomFleet()
-{
-    for (;;)
-        if (const std::optional<QJsonArray> fleet = tryFleet())
-            return *fleet;
-}
-
-// Ships go on in the order of the fleet, each at the first of a number of random places that
-// is legal; a fleet whose ship finds none is given up.
-std::optional<QJsonArray> Bot::tryFleet()
-{
-    Cells board;
-    QJsonArray numbers;
-    for (const int size : Board::FLEET) {
-        bool placed = false;
-        for (int attempt = 0; attempt < PLACING_TRIES && !placed; ++attempt) {
-            const ShipTriple ship{size, below(Cells::SIDE), below(Cells::SIDE), below(2) == 1};
-            placed = board.isValidCells(ship.column, ship.row, size, ship.vertical)
-                     && board.isFreeCells(ship.column, ship.row, size, ship.vertical);
-            if (placed) {
-                board.addShip(ship.column, ship.row, size, ship.vertical);
-                for (const QJsonValue& number : Board::tripleOf(ship))
-                    numbers.append(number);
-            }
-        }
-        if (!placed)
-            return std::nullopt;
-    }
-    return numbers;
 }
 
 void Bot::takeShot(int code)

@@ -33,8 +33,6 @@ private:
     void act();
     void deploy();
     void fire();
-    QJsonArray randomFleet();
-    std::optional<QJsonArray> tryFleet();
     void takeShot(int code);
     void takeSunk(const QJsonArray& ships);
     void markWater(const ColumnRow& cell);

@@ -12,6 +12,15 @@ void Dispatcher::on(const QString& method, Handler handler)
     _handlers.insert(method, std::move(handler));
 }
 
+void Dispatcher::onFirst(const QString& method, FirstHandler handler)
+{
+    const Handler next = _handlers.take(method);
+    _handlers.insert(method, [handler = std::move(handler), next](Connection& from, const QJsonObject& request) {
+        if (!handler(from, request) && next)
+            next(from, request);
+    });
+}
+
 void Dispatcher::dispatch(Connection& from, const QJsonObject& request) const
 {
     const QString method = request.value("method").toString();

@@ -19,6 +19,7 @@ GameServer::GameServer(const ServerOptions& options, QObject* parent)
     , _auth(_accounts, _social, _sessions, _lobby, _tournaments, _missedResults, _dispatcher, options.notice)
     , _quietRequests(_dispatcher)
     , _socialService(_accounts, _sessions, _dispatcher)
+    , _profiles(_accounts, _dispatcher)
     , _pings(_sessions, options.pingMs)
     , _content(options.contentDir)
     , _polling(_accounts, _sessions, _dispatcher)
@@ -34,6 +35,15 @@ GameServer::GameServer(const ServerOptions& options, QObject* parent)
     });
     if (options.bonuses)
         offerBonuses();
+    if (options.singleGame)
+        offerSingleGames();
+}
+
+void GameServer::offerSingleGames()
+{
+    _singleGames = std::make_unique<SingleGameService>(_sessions, _games, _dispatcher, _options.seed);
+    _auth.onDescribePlace([this](Session& player, QJsonObject& result) { _singleGames->describePlace(player, result); });
+    _auth.onSignedIn([this](Session& player) { _singleGames->signedIn(player); });
 }
 
 void GameServer::offerBonuses()

@@ -14,6 +14,7 @@
 #include "MissedResults.h"
 #include "PingService.h"
 #include "PollingEndpoint.h"
+#include "ProfileService.h"
 #include "QuestService.h"
 #include "QuietRequests.h"
 #include "ServerOptions.h"
@@ -21,6 +22,7 @@
 #include "SessionRegistry.h"
 #include "ShopService.h"
 #include "SocialDirectory.h"
+#include "SingleGameService.h"
 #include "SocialService.h"
 #include "SocketServer.h"
 #include "TournamentService.h"
@@ -45,6 +47,7 @@ public:
 
 private:
     void offerBonuses();
+    void offerSingleGames();
     QString contentBase() const;
 
     const ServerOptions _options;
@@ -64,6 +67,7 @@ private:
     AuthService _auth;
     QuietRequests _quietRequests;
     SocialService _socialService;
+    ProfileService _profiles;
     PingService _pings;
     ContentDir _content;
     PollingEndpoint _polling;
@@ -73,4 +77,5 @@ private:
     // Only with the bonuses on.
     std::unique_ptr<VisitBonusService> _visitBonus;
     std::unique_ptr<QuestService> _quests;
+    std::unique_ptr<SingleGameService> _singleGames;
 };

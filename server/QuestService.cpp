@@ -172,7 +172,9 @@ void QuestService::achieveFirstWin(Account& account, Player& state)
         return;
     state.hasWon = true;
     const QString icon = _contentBase() + PICTURES + "achievement_first_win.png";
-    tell(account, Messages::push("newAchievement", QJsonArray{_games.notifications().next(), 0, FIRST_WIN, icon}));
+    const int notificationId = _games.notifications().next();
+    account.addAchievement({{"id", notificationId}, {"description", FIRST_WIN}, {"iconURI", icon}, {"count", 1}});
+    tell(account, Messages::push("newAchievement", QJsonArray{notificationId, 0, FIRST_WIN, icon}));
 }
 
 QJsonObject QuestService::record(const Definition& quest, const Progress& progress) const

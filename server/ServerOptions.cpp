@@ -46,7 +46,8 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
                                     "30000");
     const QCommandLineOption botDelayMs("bot-delay-ms", "Wait of a table alone before a bot joins it.", "ms", "3000");
     const QCommandLineOption botThinkMs("bot-think-ms", "Think time of a bot before each move.", "ms", "800");
-    const QCommandLineOption seed("seed", "Seed of the bots' random source (default: a new one every run).", "number");
+    const QCommandLineOption seed("seed", "Seed of the bots' and the single games' random sources (default: a new "
+                                          "one every run).", "number");
     const QCommandLineOption notice("notice", "Notice told to every player who signs in.", "text");
     const QCommandLineOption storeKey("store-key", "Key with which the store signs purchase receipts.", "key",
                                       TW_STORE_KEY);
@@ -58,6 +59,8 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const QCommandLineOption tournamentMs("tournament-ms", "Length of the tournament (0: no tournament).", "ms", "0");
     const QCommandLineOption tournamentFee("tournament-fee", "Entry fee of the tournament.", "chips", "500");
     const QCommandLineOption tournamentChips("tournament-chips", "Tournament chips of an entry.", "chips", "1000");
+    const QCommandLineOption singleGame("single-game", "Single games: their table, and one at the lowest bet for "
+                                                       "each player at its first sign-in.");
     const QCommandLineOption bonuses("bonuses", "The daily visit bonus, quests that progress with games and the "
                                                 "achievement of the first win.");
     const QCommandLineOption date("date", "The server's day at its start (default: today).", "yyyy-mm-dd");
@@ -71,7 +74,7 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
                                             QString::number(SocketLimits().maxUnsentBytes));
     parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs, turnMs, botDelayMs, botThinkMs,
                        seed, notice, storeKey, freeGifts, lotteryBet, freeLotteries, tournamentBeginMs, tournamentMs, tournamentFee,
-                       tournamentChips, bonuses, date, dayMs, social, idleMs, maxUnsentBytes});
+                       tournamentChips, bonuses, singleGame, date, dayMs, social, idleMs, maxUnsentBytes});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -151,6 +154,7 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     options.tournamentFee = *fee;
     options.tournamentChips = *chips;
     options.bonuses = parser.isSet(bonuses);
+    options.singleGame = parser.isSet(singleGame);
     if (parser.isSet(date)) {
         options.date = QDate::fromString(parser.value(date), Qt::ISODate);
         if (!options.date.isValid()) {

@@ -47,6 +47,8 @@ struct ServerOptions
     qint64 dayMs = 0;
     // The social network's players (the client's social script); none when empty.
     QString socialFile;
+    // Single games: their table, and one for each player at its first sign-in.
+    bool singleGame = false;
     SocketLimits socketLimits;
 
     // The options of these arguments, or nothing with the reason in `error`.

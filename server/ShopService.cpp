@@ -239,6 +239,9 @@ void ShopService::tellGift(Account& giver, Account& recipient, const QJsonObject
         "giftReceived", QJsonArray{_notificationIds.next(), gift.value("id"), from.value("id"), from.value("name"),
                                    from.value("avatarUrl"), to.value("id"), gift.value("price"),
                                    gift.value("description"), gift.value("iconURI")});
+    recipient.addGift({{"description", gift.value("description")}, {"iconURI", gift.value("iconURI")},
+                       {"fromUserId", from.value("id")}, {"name", from.value("name")},
+                       {"avatarUrl", from.value("avatarUrl")}, {"disabled", false}});
     Session& recipientSession = _sessions.sessionOf(recipient);
     if (recipientSession.online())
         recipientSession.send(received);

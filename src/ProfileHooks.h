@@ -39,6 +39,8 @@ struct ProfileHooks
     ProfileHook<QObject*()> popUpWhenLotteryWin{"popUpWhenLotteryWin"};
     // Shows the cross-promotion picture over the screens.
     ProfileHook<void()> showGroupCrossPromo{"showGroupCrossPromo"};
+    // The web profiles' own pop-up of a single game's result (title, text, gameId, notificationId).
+    ProfileHook<QObject*()> popUpSingleGameResult{"popUpSingleGameResult"};
     // The game's own invitation dialog, opened instead of the social network's; whether it opened.
     ProfileHook<bool(const QString& message, const QString& title, const QString& selectedId)> showInviteFriend{
         "showInviteFriend"};

@@ -2,6 +2,11 @@
 
 #include "components/popups/SPopUps.h"
 #include "components/CC.h"
+#include "components/popups/GroupPopUp.h"
+#include "game/SSingleGame.h"
+#include "lobby/SHalls.h"
+#include "locals/SLocals.h"
+#include "platform/art/ArtLibrary.h"
 #include "game/IGameResult.h"
 #include "global/JsonValues.h"
 #include "global/Observable.h"
@@ -91,6 +96,14 @@ void SGame::registerListeners()
     socket->addListener(ServerMethods::opponentFire, this, [this](const SocketEvent& event) { onOpponentFire(event); }, first);
     socket->addListener(ServerMethods::startTournamentGame, this, [this](const SocketEvent&) { setState(0); }, first);
     socket->addListener(ServerMethods::gameResult, this, [this](const SocketEvent& event) { onGameResult(event); }, first);
+    socket->addListener(ServerMethods::startSingleGame, this,
+                        [this](const SocketEvent& event) { onStartSingleGame(event); }, first);
+    socket->addListener(ServerMethods::letsContinueSingleGame, this,
+                        [this](const SocketEvent& event) { onLetsContinueSingleGame(event); }, first);
+    socket->addListener(ServerMethods::continueSingleGame, this,
+                        [this](const SocketEvent& event) { onContinueSingleGame(event); }, first);
+    socket->addListener(ServerMethods::singleGameResult, this,
+                        [this](const SocketEvent& event) { onSingleGameResult(event); }, first);
 }
 
 void SGame::onStartGame(const SocketEvent& event)
@@ -140,7 +153,8 @@ void SGame::onFire(const SocketEvent& event)
         const ColumnRow cell = Cells::getColumnRowByIndex(_fireIndex);
         _opponentCells.setCell(code, cell.column, cell.row);
     }
-    if (code >= Cells::CELL_HIT)
+    // Without an opponent the player shoots on after water too.
+    if (code >= Cells::CELL_HIT || _single)
         setTurnPositionUID(ownUid());
     else
         handTurnToOpponent();
@@ -229,7 +243,7 @@ void SGame::restore(const SocketEvent& event)
     setBet(JsonValues::toNumber(game.value(QStringLiteral("bet"))));
     const QJsonArray players = game.value(QStringLiteral("players")).toArray();
     if (_single) {
-        restoreSingle();
+        restoreSingle(game);
     } else {
         // Nobody holds the turn unless the saved state names a player, not the last game's holder.
         setTurnPositionUID(0);
@@ -248,13 +262,119 @@ void SGame::restore(const SocketEvent& event)
         setDeployFinished(false);
 }
 
-void SGame::restoreSingle()
+// Between two targets (no saved state) the server waits for the player's choice.
+void SGame::restoreSingle(const QJsonObject& game)
 {
     setThisUserInfoPosition(0);
+    const int winPoints = JsonValues::toInt(game.value(QStringLiteral("winPoints")));
+    SSingleGame::getInstance()->setPointsToWin(winPoints);
     setUserInfo0(SLobby::getInstance()->userInfo());
     setUserInfo1(nullptr);
+    setUserInfoOpponent(nullptr);
     setTurnPositionUID(0);
     setTurnPositionUID(ownUid());
+    if (!game.value(QStringLiteral("state")).isObject())
+        SSingleGame::showContinueDialog(JsonValues::toInt(game.value(QStringLiteral("bet"))), winPoints,
+                                        JsonValues::toNumber(game.value(QStringLiteral("prize"))));
+}
+
+void SGame::onStartSingleGame(const SocketEvent& event)
+{
+    setState(0);
+    if (event.hasError())
+        return;
+    SSingleGame* singleGame = SSingleGame::getInstance();
+    setSingle(true);
+    setTraining(false);
+    singleGame->setPoints(0);
+    if (const int target = singleGame->firstPointsToWin())
+        singleGame->setPointsToWin(target);
+    setId(JsonValues::toInt(event.result));
+    setBet(event.call ? JsonValues::toNumber(event.call->params.at(0)) : 0);
+    setThisUserInfoPosition(0);
+    setUserInfo1(nullptr);
+    setUserInfoOpponent(nullptr);
+    setUserInfo0(SLobby::getInstance()->userInfo());
+    startSingleGameTurns();
+    SSounds::getInstance()->play(SSounds::startGame);
+    singleGame->setPoints(0);
+}
+
+void SGame::onLetsContinueSingleGame(const SocketEvent& event)
+{
+    if (event.hasError()) {
+        SGlobal::getInstance()->setState(SGlobal::LOBBY);
+        return;
+    }
+    const QJsonArray params = event.params.toArray();
+    SSingleGame::showContinueDialog(JsonValues::toInt(params.at(0)), JsonValues::toInt(params.at(1)),
+                                    JsonValues::toNumber(params.at(2)));
+}
+
+void SGame::onContinueSingleGame(const SocketEvent& event)
+{
+    if (event.hasError())
+        return;
+    SSingleGame* singleGame = SSingleGame::getInstance();
+    singleGame->setPoints(0);
+    startSingleGameTurns();
+    singleGame->setPoints(0);
+}
+
+// Through nobody, so that the turn values recompute.
+void SGame::startSingleGameTurns()
+{
+    setTurns(0);
+    setTurnPositionUID(0);
+    setTurnPositionUID(ownUid());
+}
+
+void SGame::onSingleGameResult(const SocketEvent& event)
+{
+    const QJsonArray params = event.params.toArray();
+    const int notificationId = JsonValues::toInt(params.at(0));
+    if (!SNotifications::getInstance()->show(notificationId))
+        return;
+    showSingleGameResult(notificationId, JsonValues::toInt(params.at(1)), JsonValues::toInt(params.at(3)),
+                         JsonValues::toNumber(params.at(4)));
+}
+
+// A web profile's own pop-up stands for the dialog in the game it belongs to.
+void SGame::showSingleGameResult(int notificationId, int gameId, int status, double chips)
+{
+    const bool won = status == SSingleGame::STATUS_WON;
+    const bool current = gameId == _id;
+    const QString title = SSingleGame::resultTitle(status);
+    const QString text = SSingleGame::resultText(status, chips);
+    const QString sound = won ? SSounds::win : SSounds::loose;
+    const bool inThisGame = current && SGlobal::getInstance()->state() == SGlobal::GAME;
+    if (QObject* popUp = inThisGame ? TidewardenProfile::getInstance()->hooks().popUpSingleGameResult() : nullptr) {
+        popUp->setProperty("title", title);
+        popUp->setProperty("text", text);
+        popUp->setProperty("gameId", gameId);
+        popUp->setProperty("notificationId", notificationId);
+        SPopUps::getInstance()->push(popUp);
+        return;
+    }
+    const auto backToLobby = [current] {
+        if (!current)
+            return;
+        SGlobal::getInstance()->setState(SGlobal::LOBBY);
+        SHalls::getInstance()->reset();
+        SHalls::getInstance()->enterDefaltHall();
+    };
+    GroupPopUp* dialog = SPopUps::getInstance()->dialog(
+        {.text = text,
+         .title = title,
+         .labelOk = SLocals::getInstance()->text(current ? QStringLiteral("buttonPlayAgain") : QStringLiteral("buttonOk")),
+         .onOk = backToLobby,
+         .onCancel = backToLobby,
+         .imageLeft = ArtLibrary::getInstance()->create(won ? QStringLiteral("MCIconMoney") : QStringLiteral("McIconLoose")),
+         .notificationId = notificationId});
+    connect(dialog, &PopUp::onScreenChanged, dialog, [dialog, sound] {
+        if (dialog->onScreen())
+            SSounds::getInstance()->play(sound);
+    });
 }
 
 void SGame::restoreSides(const QJsonObject& saved)

@@ -65,6 +65,7 @@ public:
     int id() const { return _id; }
     void setId(int id);
     double bet() const { return _bet; }
+    void setBet(double bet);
     bool single() const { return _single; }
     void setSingle(bool single);
     bool training() const { return _training; }
@@ -120,7 +121,13 @@ private:
     void pushPopUpBeforeGameResult();
     void submitScore(int points);
     void restore(const SocketEvent& event);
-    void restoreSingle();
+    void restoreSingle(const QJsonObject& game);
+    void onStartSingleGame(const SocketEvent& event);
+    void onLetsContinueSingleGame(const SocketEvent& event);
+    void onContinueSingleGame(const SocketEvent& event);
+    void onSingleGameResult(const SocketEvent& event);
+    void showSingleGameResult(int notificationId, int gameId, int status, double chips);
+    void startSingleGameTurns();
     void restoreSides(const QJsonObject& saved);
     bool restoreSide(const QJsonObject& saved, const QString& key, Cells& board);
     void setPlayers(const QJsonObject& first, const std::optional<QJsonObject>& second);
@@ -134,7 +141,6 @@ private:
     void setTurnUserInfo(UserInfoGorm* player);
     void setFirstTurnPositionUID(double uid);
     void setTurns(int turns);
-    void setBet(double bet);
     void setOpponentPosition(int position);
     void setOpponentDeployFinished(bool finished);
     void updateTurnValues();

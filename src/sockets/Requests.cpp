@@ -161,4 +161,19 @@ bool playFreeLottery()
 {
     return send(ServerMethods::playFreeLottery);
 }
+
+bool getUserInfo(double uid)
+{
+    return send(ServerMethods::getUserInfo, {uid});
+}
+
+bool continueSingleGame()
+{
+    return send(ServerMethods::continueSingleGame);
+}
+
+bool finishSingleGame()
+{
+    return send(ServerMethods::finishSingleGame);
+}
 }

@@ -59,4 +59,11 @@ bool collectQuestPrize(int id);
 // Lottery
 bool playLottery();
 bool playFreeLottery();
+
+// The player profile
+bool getUserInfo(double uid);
+
+// Single games
+bool continueSingleGame();
+bool finishSingleGame();
 }

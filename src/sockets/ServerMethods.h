@@ -114,4 +114,13 @@ inline const QString setLottery = QStringLiteral("setLottery");
 inline const QString haveFreeLottery = QStringLiteral("haveFreeLottery");
 inline const QString playLottery = QStringLiteral("playLottery");
 inline const QString playFreeLottery = QStringLiteral("playFreeLottery");
+
+// The player profile
+inline const QString getUserInfo = QStringLiteral("getUserInfo");
+
+// Single games
+inline const QString setSingleGame = QStringLiteral("setSingleGame");
+inline const QString letsContinueSingleGame = QStringLiteral("letsContinueSingleGame");
+inline const QString continueSingleGame = QStringLiteral("continueSingleGame");
+inline const QString finishSingleGame = QStringLiteral("finishSingleGame");
 }

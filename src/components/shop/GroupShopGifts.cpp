@@ -1,6 +1,7 @@
 #include "components/shop/GroupShopGifts.h"
 
 #include "components/Filters.h"
+#include "components/StripPager.h"
 #include "components/shop/SProducts.h"
 #include "connections/servers/Product.h"
 #include "connections/servers/TopItem.h"
@@ -12,9 +13,6 @@
 #include "sockets/Requests.h"
 #include "sounds/SSounds.h"
 #include "userinfo/UserInfoGorm.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 void playClick()
@@ -83,10 +81,7 @@ void GroupShopGifts::selectionChanged()
 
 double GroupShopGifts::pageTarget(double from, int direction, int entries)
 {
-    const double page = CELL_WIDTH * CELLS_PER_PAGE;
-    const double wholeCells = std::trunc((from + direction * page) / CELL_WIDTH) * CELL_WIDTH;
-    const double last = std::max(0.0, (entries - CELLS_PER_PAGE) * CELL_WIDTH);
-    return std::clamp(wholeCells, 0.0, last);
+    return StripPager::pageTarget(from, direction, entries, CELL_WIDTH, CELLS_PER_PAGE);
 }
 
 void GroupShopGifts::pageLeft()
