@@ -59,7 +59,7 @@ private slots:
     }
 
     // The application object gives the profile its commerce (the purchase, the web payment's
-    // description, the adverts) and the chips tab's crew; the lobby pictures are the profile's
+    // description, the adverts), the chips tab's crew and the sliding tops panel; the lobby pictures are the profile's
     // own; no other hook is in this game.
     void thisProfileHasItsOwnPurchaseAndLobbyPictures()
     {
@@ -73,6 +73,8 @@ private slots:
         QCOMPARE(hooks.getPaymentInfo.present(), buy);
         QCOMPARE(hooks.showCrossPromo.present(), buy);
         QCOMPARE(hooks.groupGirls.present(), buy);
+        QCOMPARE(hooks.showTops.present(), buy);
+        QCOMPARE(hooks.hideTops.present(), buy);
         for (const ProfileHook<MovieClip*()>* picture : {&hooks.lobbyBg, &hooks.mcLogo, &hooks.mcMenuBg})
             QCOMPARE(picture->present(), pictures);
         for (const ProfileHook<void()>* entry : hooks.menuEntries())

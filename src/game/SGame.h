@@ -121,6 +121,8 @@ private:
     void submitScore(int points);
     void restore(const SocketEvent& event);
     void restoreSingle();
+    // The chat's lines go to the opponent of the game just set up.
+    void addressChatToOpponent();
     void restoreSides(const QJsonObject& saved);
     bool restoreSide(const QJsonObject& saved, const QString& key, Cells& board);
     void setPlayers(const QJsonObject& first, const std::optional<QJsonObject>& second);

@@ -151,4 +151,9 @@ bool collectQuestPrize(int id)
 {
     return send(ServerMethods::collectQuestPrize, {id});
 }
+
+bool sendIM(double opponentUid, const QString& text)
+{
+    return send(ServerMethods::sendIM, {opponentUid, text});
+}
 }

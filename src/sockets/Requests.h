@@ -55,4 +55,7 @@ bool makeFreeGift(int productId, double recipientUid);
 bool visitBonusEarned();
 bool startQuest(int id);
 bool collectQuestPrize(int id);
+
+// Chat
+bool sendIM(double opponentUid, const QString& text);
 }

@@ -109,4 +109,7 @@ inline const QString updateTop = QStringLiteral("updateTop");
 inline const QString setFriends = QStringLiteral("setFriends");
 inline const QString updateFriends = QStringLiteral("updateFriends");
 inline const QString setPromos = QStringLiteral("setPromos");
+// Chat
+inline const QString sendIM = QStringLiteral("sendIM");
+inline const QString imReceived = QStringLiteral("imReceived");
 }

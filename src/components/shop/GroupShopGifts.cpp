@@ -1,6 +1,7 @@
 #include "components/shop/GroupShopGifts.h"
 
 #include "components/Filters.h"
+#include "components/StripPaging.h"
 #include "components/shop/SProducts.h"
 #include "connections/servers/Product.h"
 #include "connections/servers/TopItem.h"
@@ -8,13 +9,10 @@
 #include "global/Observable.h"
 #include "lobby/SLobby.h"
 #include "logs/Guard.h"
-#include "platform/Tweens.h"
 #include "sockets/Requests.h"
 #include "sounds/SSounds.h"
 #include "userinfo/UserInfoGorm.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 void playClick()
@@ -83,10 +81,7 @@ void GroupShopGifts::selectionChanged()
 
 double GroupShopGifts::pageTarget(double from, int direction, int entries)
 {
-    const double page = CELL_WIDTH * CELLS_PER_PAGE;
-    const double wholeCells = std::trunc((from + direction * page) / CELL_WIDTH) * CELL_WIDTH;
-    const double last = std::max(0.0, (entries - CELLS_PER_PAGE) * CELL_WIDTH);
-    return std::clamp(wholeCells, 0.0, last);
+    return StripPaging::target(from, direction, entries, CELL_WIDTH, CELLS_PER_PAGE);
 }
 
 void GroupShopGifts::pageLeft()
@@ -103,9 +98,7 @@ void GroupShopGifts::page(int direction)
 {
     playClick();
     const double target = pageTarget(_scrollX, direction, SProducts::getInstance()->acTopItems()->count());
-    Tweens::to(this, this, "scrollX", target, PAGE_MS);
-    setBlur(PAGE_BLUR);
-    Tweens::to(this, this, "blur", 0.0, PAGE_MS);
+    StripPaging::scroll(this, target);
 }
 
 void GroupShopGifts::clickGift()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/StripPaging.h"
 #include "connections/servers/Product.h"
 #include "connections/servers/TopItem.h"
 
@@ -26,8 +27,8 @@ class GroupShopGifts : public QObject
 public:
     static constexpr double CELL_WIDTH = 82;
     static constexpr int CELLS_PER_PAGE = 5;
-    static constexpr int PAGE_MS = 1000;
-    static constexpr double PAGE_BLUR = 30;
+    static constexpr int PAGE_MS = StripPaging::PAGE_MS;
+    static constexpr double PAGE_BLUR = StripPaging::PAGE_BLUR;
     static inline const QString RENDERER_GIFT = QStringLiteral("ItemRendererTopGift");
     static inline const QString RENDERER_INVITE = QStringLiteral("ItemRendererTopInvite");
 
