@@ -27,9 +27,10 @@ Item {
         color: "#1B6DA6"
         Rectangle { width: parent.width; height: parent.height; color: "#2F8FCB"; opacity: 0.35 }
     }
+    // Clear of the client version's label in the lower left corner.
     ListView {
         id: listTops
-        x: 12
+        x: 62
         width: contentWidth
         height: 24
         orientation: ListView.Horizontal

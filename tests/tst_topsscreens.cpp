@@ -8,6 +8,7 @@
 #include "TidewardenProfile.h"
 #include "components/chat/GroupChat.h"
 #include "components/chat/GroupSmiles.h"
+#include "components/StripPaging.h"
 #include "components/popups/SPopUps.h"
 #include "components/tops/GroupTops.h"
 #include "connections/servers/STops.h"
@@ -149,9 +150,7 @@ private slots:
         raise();
         save(QStringLiteral("tops-tournament"));
         panel()->onClickButtonRight();
-        Clock::get()->advance(400);
-        save(QStringLiteral("tops-tournament-paging"));
-        Clock::get()->advance(600);
+        Clock::get()->advance(StripPaging::PAGE_MS);
         QCOMPARE(panel()->scrollX(), 574.0);
         save(QStringLiteral("tops-tournament-page2"));
         panel()->onClickButtonLeft();

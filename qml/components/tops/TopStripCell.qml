@@ -23,10 +23,16 @@ Loader {
     }
 
     TopCellChooser { id: chooser; item: cellLoader.modelData }
-    Component { id: playerCell; ItemRendererTop { item: cellLoader.modelData; onClicked: cellLoader.cellClicked(cellLoader.index) } }
-    Component { id: luckerCell; ItemRendererTopLucker { item: cellLoader.modelData; onClicked: cellLoader.cellClicked(cellLoader.index) } }
-    Component { id: giverCell; ItemRendererTopGiver { item: cellLoader.modelData; onClicked: cellLoader.cellClicked(cellLoader.index) } }
-    Component { id: eloCell; ItemRendererTopELO { item: cellLoader.modelData; onClicked: cellLoader.cellClicked(cellLoader.index) } }
-    Component { id: promoCell; ItemRendererTopPromo { item: cellLoader.modelData; onClicked: cellLoader.cellClicked(cellLoader.index) } }
-    Component { id: inviteCell; ItemRendererTopInvite { item: cellLoader.modelData; onClicked: cellLoader.cellClicked(cellLoader.index) } }
+    Binding { target: cellLoader.item; property: "item"; value: cellLoader.modelData; when: cellLoader.item !== null }
+    Connections {
+        target: cellLoader.item
+        ignoreUnknownSignals: true
+        function onClicked() { cellLoader.cellClicked(cellLoader.index) }
+    }
+    Component { id: playerCell; ItemRendererTop {} }
+    Component { id: luckerCell; ItemRendererTopLucker {} }
+    Component { id: giverCell; ItemRendererTopGiver {} }
+    Component { id: eloCell; ItemRendererTopELO {} }
+    Component { id: promoCell; ItemRendererTopPromo {} }
+    Component { id: inviteCell; ItemRendererTopInvite {} }
 }
