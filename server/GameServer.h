@@ -3,6 +3,7 @@
 #include "AccountStore.h"
 #include "AuthService.h"
 #include "Bots.h"
+#include "ChatService.h"
 #include "ContentDir.h"
 #include "Dispatcher.h"
 #include "DuelService.h"
@@ -60,6 +61,7 @@ private:
     Bots _bots;
     LobbyService _lobby;
     GameService _gameService;
+    ChatService _chat;
     DuelService _duels;
     ShopService _shop;
     LotteryService _lottery;

@@ -30,6 +30,10 @@ struct ProfileHooks
     ProfileHook<void()> showSpecialOffers{"showSpecialOffers"};
     ProfileHook<void()> showLottery{"showLottery"};
     ProfileHook<void()> showTraining{"showTraining"};
+    // The tops panel slides up, and stays up for a while, or asks for a social login first.
+    ProfileHook<void()> showTops{"showTops"};
+    // The tops panel slides down.
+    ProfileHook<void()> hideTops{"hideTops"};
     // Pop-ups.
     ProfileHook<void()> showCrossPromo{"showCrossPromo"};
     ProfileHook<void()> restoreStoredPopUp{"restoreStoredPopUp"};

@@ -3,24 +3,33 @@
 #include "TidewardenProfile.h"
 #include "CustomPreloader.h"
 #include "StoreFlow.h"
+#include "ISoc.h"
+#include "SocState.h"
+#include "components/CC.h"
 #include "components/invitefriends/GInviteFriends.h"
+#include "components/invitefriends/GPopUpLoginToFB.h"
 #include "components/invitefriends/SFriendsToInvite.h"
 #include "components/popups/SPopUps.h"
 #include "components/shop/SProducts.h"
 #include "components/tops/GroupTops.h"
 #include "connections/servers/Banner.h"
 #include "connections/servers/Product.h"
+#include "connections/servers/STops.h"
+#include "connections/servers/Top.h"
 #include "game/GroupMain.h"
 #include "game/lottery/GroupLottery.h"
 #include "game/lottery/SLottery.h"
 #include "lobby/GroupLobby.h"
 #include "global/Observable.h"
 #include "global/SGlobal.h"
+#include "global/SSocials.h"
 #include "logs/Guard.h"
 #include "platform/HeapPolicy.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/LocalAttribution.h"
 #include "platform/LocalStoreBilling.h"
+#include "platform/Clock.h"
+#include "platform/Tweens.h"
 #include "platform/art/ArtLibrary.h"
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
@@ -74,6 +83,12 @@ tidewarden::tidewarden()
     hooks.getPaymentInfo.set([this](const Product* product) { return _storeFlow->getPaymentInfo(product); });
     hooks.showCrossPromo.set([this] { _storeFlow->showCrossPromo(); });
     hooks.groupGirls.set([this] { return groupGirls(); });
+    hooks.showTops.set([this] { showTops(); });
+    hooks.hideTops.set([this] { hideTops(); });
+    _hideTops = new Timer(this);
+    _hideTops->setSingleShot(true);
+    _hideTops->setInterval(AUTO_HIDE_TOPS_MS);
+    connect(_hideTops, &Timer::timeout, this, [this] { guarded("tidewarden.autoHideTops", [this] { hideTops(); }); });
     hooks.showInviteFriend.set(
         [this](const QString&, const QString&, const QString& selectedId) { return showInviteFriend(selectedId); });
     hooks.showLottery.set([] { showLottery(); });
@@ -114,6 +129,36 @@ bool tidewarden::showInviteFriend(const QString& selectedId)
         SPopUps::getInstance()->push(popUp);
     }
     return true;
+}
+
+void tidewarden::showTops()
+{
+    if (!_groupMain)
+        return;
+    const Top* selected = STops::getInstance()->selectedTop();
+    if (selected && selected->id() == STops::FRIENDS_TOP_ID && SSocials::getInstance()->state() < SocState::INITIALIZING) {
+        SPopUps* popUps = SPopUps::getInstance();
+        if (!popUps->hasClass(CC::GPopUpLoginToFB)) {
+            popUps->push(new GPopUpLoginToFB());
+            hideTops();
+        }
+        return;
+    }
+    GroupTops* panel = _groupMain->groupTops();
+    panel->setButtonCloseVisible(true);
+    _hideTops->stop();
+    panel->setVisible(true);
+    Tweens::to(panel, panel, "y", GroupTops::Y_RAISED, SLIDE_TOPS_MS);
+    _hideTops->start();
+}
+
+void tidewarden::hideTops()
+{
+    if (!_groupMain)
+        return;
+    GroupTops* panel = _groupMain->groupTops();
+    panel->setButtonCloseVisible(false);
+    Tweens::to(panel, panel, "y", GroupTops::Y_LOWERED, SLIDE_TOPS_MS);
 }
 
 void tidewarden::useLocalStore()
@@ -259,8 +304,11 @@ void tidewarden::initialize()
     global->setClientTag(QStringLiteral("AND"));
     global->setClientVersion(QStringLiteral("0.0.11"));
     global->setServerVersion(QStringLiteral("2016.02.16"));
-    if (_groupMain)
-        _groupMain->groupTops()->setY(513);
+    if (_groupMain) {
+        GroupTops* panel = _groupMain->groupTops();
+        panel->setY(GroupTops::Y_LOWERED);
+        connect(panel, &GroupTops::pointerMoved, this, &tidewarden::showTops, Qt::UniqueConnection);
+    }
     SSocketHTTP::getInstance()->addListener(ServerMethods::auth, this, [this](const SocketEvent&) { onAuth(); });
 }
 

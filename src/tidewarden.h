@@ -12,6 +12,7 @@
 class QJSEngine;
 class QQmlEngine;
 class StoreFlow;
+class Timer;
 
 // The application object: runs the start-up, owns the window, the engine and the main group. The
 // profile of the game it starts is TidewardenProfile.
@@ -52,6 +53,15 @@ public:
     // The profile's "showGroupCrossPromo": the cross-promotion picture over the screens.
     void showGroupCrossPromo();
 
+    // This game's "showTops": the tops panel slides up and goes down AUTO_HIDE_TOPS_MS after the
+    // last call; with the friends top chosen and the social layer not started, the social login
+    // is asked for instead.
+    void showTops();
+    // This game's "hideTops": the tops panel slides down; an auto-hide to come stays.
+    void hideTops();
+    static constexpr int SLIDE_TOPS_MS = 500;
+    static constexpr int AUTO_HIDE_TOPS_MS = 10000;
+
     // The device: the window stands for the screen on a desktop.
     QSizeF screenSize() const;
     QQmlEngine* engine() const { return _engine; }
@@ -91,6 +101,7 @@ private:
     GroupMain* _groupMain = nullptr;
     CustomPreloader* _preloader = nullptr;
     StoreFlow* _storeFlow = nullptr;
+    Timer* _hideTops = nullptr;
     QQmlEngine* _engine = nullptr;
     QPointer<QQuickWindow> _window;
     bool _progressScreenShown = false;

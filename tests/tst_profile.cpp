@@ -59,8 +59,8 @@ private slots:
     }
 
     // The application object gives the profile its commerce (the purchase, the web payment's
-    // description, the adverts), the chips tab's crew, the lottery with its banner and toast rules
-    // and the cross-promotion; the lobby pictures are the profile's own; no other hook is in this
+    // description, the adverts), the chips tab's crew, the lottery with its banner and toast rules,
+    // the cross-promotion and the sliding tops panel; the lobby pictures are the profile's own; no other hook is in this
     // game.
     void thisProfileHasItsOwnPurchaseAndLobbyPictures()
     {
@@ -78,6 +78,8 @@ private slots:
         QCOMPARE(hooks.closePopUpsWhenClickOnSmallPopUp.present(), buy);
         QCOMPARE(hooks.isRequiredBanner.present(), buy);
         QCOMPARE(hooks.showGroupCrossPromo.present(), buy);
+        QCOMPARE(hooks.showTops.present(), buy);
+        QCOMPARE(hooks.hideTops.present(), buy);
         for (const ProfileHook<MovieClip*()>* picture : {&hooks.lobbyBg, &hooks.mcLogo, &hooks.mcMenuBg})
             QCOMPARE(picture->present(), pictures);
         for (const ProfileHook<void()>* entry : {&hooks.showSingleGame, &hooks.showSpecialOffers, &hooks.showTraining,

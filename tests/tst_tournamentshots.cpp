@@ -172,6 +172,8 @@ private slots:
     void theLobbyButtonCountsDownThenShowsTheJackpot()
     {
         setTournament(2 * 86400000LL + 3 * 3600000LL + 25 * 60000LL + 9000, 5 * 86400000LL);
+        // The views of the main group are built once the progress screen is drawn.
+        QTRY_VERIFY_WITH_TIMEOUT(profile()->screensReady(), 10000);
         auto* skin = findItem<ButtonPlayTournamentSkin>(profile()->window()->contentItem());
         QVERIFY(skin);
         // The lobby is built under the progress screen, which leaves in its own time.

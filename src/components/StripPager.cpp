@@ -45,7 +45,12 @@ void StripPager::page(int direction)
 {
     SSounds::getInstance()->play(SSounds::click);
     const double target = pageTarget(_scrollX, direction, _cells ? _cells->count() : 0, _cellPitch, _cellsPerPage);
-    Tweens::to(this, this, "scrollX", target, PAGE_MS);
-    setBlur(PAGE_BLUR);
-    Tweens::to(this, this, "blur", 0.0, PAGE_MS);
+    scrollStrip(this, target);
+}
+
+void StripPager::scrollStrip(QObject* strip, double target)
+{
+    Tweens::to(strip, strip, "scrollX", target, PAGE_MS);
+    strip->setProperty("blur", PAGE_BLUR);
+    Tweens::to(strip, strip, "blur", 0.0, PAGE_MS);
 }

@@ -32,6 +32,8 @@ public:
 
     // Where a page to the left (-1) or right (1) lands, from a scroll position, with n cells.
     static double pageTarget(double from, int direction, int cells, double cellPitch, int cellsPerPage);
+    // Tweens a strip's "scrollX" to the target while its "blur" fades from PAGE_BLUR to nothing.
+    static void scrollStrip(QObject* strip, double target);
 
 signals:
     void scrollXChanged();

@@ -8,6 +8,7 @@
 #include "locals/SLocals.h"
 #include "platform/art/ArtLibrary.h"
 #include "game/IGameResult.h"
+#include "game/SChat.h"
 #include "global/JsonValues.h"
 #include "global/Observable.h"
 #include "global/SGlobal.h"
@@ -120,6 +121,7 @@ void SGame::onStartGame(const SocketEvent& event)
     setId(JsonValues::toInt(game.value(QStringLiteral("id"))));
     setBet(JsonValues::toNumber(game.value(QStringLiteral("bet"))));
     setPlayers(players.at(0).toObject(), players.at(1).toObject());
+    addressChatToOpponent();
     setTurns(0);
     setTurnPositionUID(0);
     setFirstTurnPositionUID(JsonValues::toNumber(players.at(0).toObject().value(QStringLiteral("id"))));
@@ -250,6 +252,8 @@ void SGame::restore(const SocketEvent& event)
         if (players.at(0).isObject())
             setPlayers(players.at(0).toObject(),
                        players.size() > 1 ? std::optional<QJsonObject>(players.at(1).toObject()) : std::nullopt);
+        addressChatToOpponent();
+        SChat::getInstance()->setVisible(true);
     }
     // As at a start: the first player of the list shoots first once both fleets are placed.
     if (players.at(0).isObject())
@@ -260,6 +264,11 @@ void SGame::restore(const SocketEvent& event)
         restoreSides(saved.toObject());
     else
         setDeployFinished(false);
+}
+
+void SGame::addressChatToOpponent()
+{
+    SChat::getInstance()->setOpponentUid(_userInfoOpponent ? _userInfoOpponent->uid() : 0);
 }
 
 // Between two targets (no saved state) the server waits for the player's choice.

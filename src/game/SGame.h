@@ -128,6 +128,8 @@ private:
     void onSingleGameResult(const SocketEvent& event);
     void showSingleGameResult(int notificationId, int gameId, int status, double chips);
     void startSingleGameTurns();
+    // The chat's lines go to the opponent of the game just set up.
+    void addressChatToOpponent();
     void restoreSides(const QJsonObject& saved);
     bool restoreSide(const QJsonObject& saved, const QString& key, Cells& board);
     void setPlayers(const QJsonObject& first, const std::optional<QJsonObject>& second);

@@ -176,4 +176,9 @@ bool finishSingleGame()
 {
     return send(ServerMethods::finishSingleGame);
 }
+
+bool sendIM(double opponentUid, const QString& text)
+{
+    return send(ServerMethods::sendIM, {opponentUid, text});
+}
 }

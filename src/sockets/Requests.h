@@ -66,4 +66,7 @@ bool getUserInfo(double uid);
 // Single games
 bool continueSingleGame();
 bool finishSingleGame();
+
+// Chat
+bool sendIM(double opponentUid, const QString& text);
 }

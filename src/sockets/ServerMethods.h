@@ -123,4 +123,8 @@ inline const QString setSingleGame = QStringLiteral("setSingleGame");
 inline const QString letsContinueSingleGame = QStringLiteral("letsContinueSingleGame");
 inline const QString continueSingleGame = QStringLiteral("continueSingleGame");
 inline const QString finishSingleGame = QStringLiteral("finishSingleGame");
+
+// Chat
+inline const QString sendIM = QStringLiteral("sendIM");
+inline const QString imReceived = QStringLiteral("imReceived");
 }

@@ -4,7 +4,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-class Timer;
+class InvitableFriendTaker;
 class UserInfo;
 
 // The row of the tables list that invites a social-network friend: it shows one invitable friend
@@ -20,7 +20,7 @@ public:
 
     explicit ItemRendererInviteFriendTable(QQuickItem* parent = nullptr);
 
-    UserInfo* userInfo() const { return _userInfo; }
+    UserInfo* userInfo() const;
     // A click on the picture, the avatar or either label.
     Q_INVOKABLE void click();
     bool isRotating() const;
@@ -32,9 +32,5 @@ protected:
     void componentComplete() override;
 
 private:
-    void showNext();
-    void setUserInfo(UserInfo* userInfo);
-
-    Timer* _rotation;
-    QPointer<UserInfo> _userInfo;
+    InvitableFriendTaker* _friend;
 };
