@@ -21,6 +21,7 @@ constexpr int TURN_PAUSE_MS = 400;
 constexpr int AFTER_RESULT_MS = 3000;
 constexpr int BATTLE_LIMIT_MS = 120000;
 constexpr int QUICK_MS = 40;
+constexpr int RETRY_MS = 2000;
 constexpr int PLAYED_AFTER_MS = 600;
 }
 
@@ -33,6 +34,10 @@ BattleDriver::BattleDriver(ProcessProbe* probe, QQuickItem* board, Mode mode, QO
         else
             _probe->after(AFTER_RESULT_MS, [this] { finish("played"); });
     }, SSocketHTTP::LOWEST_PRIORITY);
+    // A shot counts once the server has judged it: a tap the board did not take (its turn had not
+    // come back yet on a busy machine) is made again.
+    SSocketHTTP::getInstance()->addListener(QStringLiteral("fire"), this, [this](const SocketEvent&) { ++_nextShot; },
+                                            SSocketHTTP::HIGHEST_PRIORITY);
     connect(SGame::getInstance(), &SGame::selfTurnChanged, this, &BattleDriver::onTurn);
     if (_mode == Mode::Measured) {
         _probe->after(BATTLE_LIMIT_MS, [this] { finish("timeout"); });
@@ -74,7 +79,7 @@ void BattleDriver::onTurn()
     if (_aiming || !SGame::getInstance()->selfTurn() || _nextShot >= BattleScript::playerShots().size())
         return;
     _aiming = true;
-    const int index = BattleScript::playerShots().at(_nextShot++);
+    const int index = BattleScript::playerShots().at(_nextShot);
     QTimer::singleShot(_mode == Mode::InSeries ? QUICK_MS : TURN_PAUSE_MS, this, [this, index] { aim(index); });
 }
 
@@ -90,6 +95,11 @@ void BattleDriver::tap(int index)
     _aiming = false;
     if (!_board)
         return;
+    const int shot = _nextShot;
+    QTimer::singleShot(RETRY_MS, this, [this, shot] {
+        if (_nextShot == shot)
+            onTurn();
+    });
     const qint64 tapped = BenchClock::monotonicNs();
     QTest::mousePress(_board->window(), Qt::LeftButton, {}, cellPoint(index));
     QTest::mouseRelease(_board->window(), Qt::LeftButton, {}, cellPoint(index));

@@ -29,6 +29,8 @@ GamesDriver::GamesDriver(ProcessProbe* probe, std::function<QQuickItem*()> board
 
 void GamesDriver::play()
 {
+    if (_battle)
+        _battle->deleteLater();
     _battle = new BattleDriver(_probe, _board(), BattleDriver::Mode::InSeries, this);
     connect(_battle, &BattleDriver::played, this, &GamesDriver::onPlayed);
 }
@@ -44,7 +46,6 @@ void GamesDriver::onPlayed()
         _probe->finish();
         return;
     }
-    _battle->deleteLater();
     SPopUps::getInstance()->removeAll(true);
     SSocketHTTP::getInstance()->reconnect();
 }

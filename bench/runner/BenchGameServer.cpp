@@ -42,10 +42,13 @@ BenchGameServer::BenchGameServer(const QString& contentDir, double turnUid, Open
 {
     serveContent(contentDir);
     _server.onRequest(QStringLiteral("auth"), [this, turnUid, opening](const QJsonObject&) {
-        // Every sign-in restores the game as it was at the start.
-        _hitByPlayer.clear();
-        _playerShots = 0;
-        _opponentShot = 0;
+        // In a series every sign-in begins the game afresh; otherwise a sign-in again (the
+        // client's reconnection on a busy machine) goes on with the game where it stands.
+        if (opening == Opening::Replaying) {
+            _hitByPlayer.clear();
+            _playerShots = 0;
+            _opponentShot = 0;
+        }
         QJsonObject result = BattleScript::restoringAuthResult(turnUid);
         if (opening == Opening::Placing) {
             // A game without a state is one whose fleets are still to be placed.

@@ -291,6 +291,8 @@ private:
         const auto run = runOnce(client(), gameArguments(gameServer), "battle", BATTLE_TIMEOUT_MS);
         _battleBuilt = !run->battleAbsent();
         _battleOutcome = QString::fromLatin1(run->battle());
+        if (!_battleOutcome.startsWith(QLatin1String("played")))
+            say(run->failure());
         _frames = run->frameIntervalsMs();
         _messageTimes = run->messageTimesMs();
         _taps = run->millisecondsOf("taps");
