@@ -18,7 +18,7 @@ Item {
         x: 365 - width / 2
         y: 268 - height / 2
         visible: SGlobal.state !== SGlobal.NONE && !SSocketHTTP.connectedAndAuth
-        onVisibleChanged: if (movieClip) visible ? movieClip.play() : movieClip.stop()
+        playsWhileShown: true
     }
     GroupGirls { visible: false }
     GroupTops { controller: main.controller ? main.controller.groupTops : null }

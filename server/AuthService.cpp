@@ -91,8 +91,6 @@ void AuthService::signIn(Connection& from, const QJsonValue& id, Account& accoun
 {
     Session& session = _sessions.sessionOf(account);
     from.setSession(&session);
-    // Every sign-in is followed by the count, changed or not.
-    session.setToldOnline(Session::UNTOLD);
     QJsonObject result{{"userId", account.userId()}, {"authToken", account.token()}};
     _lobby.describePlace(session, result);
     for (const auto& describe : _describePlace)
@@ -100,6 +98,8 @@ void AuthService::signIn(Connection& from, const QJsonValue& id, Account& accoun
     from.reply(Messages::result(id, result));
     qInfo().noquote() << from.describe() << "auth as" << account.userId()
                       << (!account.socialId().isEmpty() ? "social player" : account.deviceId().isEmpty() ? "guest" : "device");
+    // Every sign-in is followed by the count, changed or not; the others hear of the change.
+    _sessions.tellOnline(session);
     _sessions.announceOnline();
     session.send(Messages::push("updateMoney", QJsonArray{account.mainPurse()}));
     for (const auto& handler : _signedIn)

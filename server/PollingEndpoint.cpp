@@ -5,6 +5,7 @@
 #include "Dispatcher.h"
 #include "Messages.h"
 #include "PollConnection.h"
+#include "Session.h"
 #include "SessionRegistry.h"
 
 #include <QJsonDocument>
@@ -37,11 +38,15 @@ HttpReply PollingEndpoint::handle(const HttpRequest& request, const QString& pee
     return replyOf(connection);
 }
 
-// The count of players on line goes out with the reply when it changed, and to a player who
-// comes back to polling after its session lapsed.
+// The count of players on line goes out with the reply to a player who comes back to polling
+// after its session lapsed; changes reach the others as they are announced.
 HttpReply PollingEndpoint::replyOf(PollConnection& connection)
 {
-    _sessions.announceOnline();
+    Session* session = connection.session();
+    if (session && session->toldOnline() == Session::UNTOLD) {
+        _sessions.tellOnline(*session);
+        _sessions.announceOnline();
+    }
     return {200, "text/plain; charset=utf-8", connection.replyBody()};
 }
 

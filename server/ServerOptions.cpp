@@ -39,6 +39,9 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const QCommandLineOption content("content", "Folder of the static content.", "dir", TW_CONTENT_DIR);
     const QCommandLineOption bind("bind", "Address to listen on.", "address", "127.0.0.1");
     const QCommandLineOption pingMs("ping-ms", "Interval of the \"ping\" pushes on sockets.", "ms", "10000");
+    const QCommandLineOption onlinePushMs("online-push-ms", "Least interval between two pushes of the count of players "
+                                                            "on line to the players already on line (0: at every change).",
+                                          "ms", "1000");
     const QCommandLineOption startMoney("start-money", "Balance of a new player.", "chips", "10000");
     const QCommandLineOption pollTimeoutMs("poll-timeout-ms", "Silence after which a polling player is off line.", "ms",
                                            "30000");
@@ -72,9 +75,10 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const QCommandLineOption maxUnsentBytes("max-unsent-bytes",
                                             "Output waiting for a slow reader after which it is dropped.", "bytes",
                                             QString::number(SocketLimits().maxUnsentBytes));
-    parser.addOptions({port, httpPort, content, bind, pingMs, startMoney, pollTimeoutMs, turnMs, botDelayMs, botThinkMs,
-                       seed, notice, storeKey, freeGifts, lotteryBet, freeLotteries, tournamentBeginMs, tournamentMs, tournamentFee,
-                       tournamentChips, bonuses, singleGame, date, dayMs, social, idleMs, maxUnsentBytes});
+    parser.addOptions({port, httpPort, content, bind, pingMs, onlinePushMs, startMoney, pollTimeoutMs, turnMs, botDelayMs,
+                       botThinkMs, seed, notice, storeKey, freeGifts, lotteryBet, freeLotteries, tournamentBeginMs,
+                       tournamentMs, tournamentFee, tournamentChips, bonuses, singleGame, date, dayMs, social, idleMs,
+                       maxUnsentBytes});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -100,11 +104,13 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     const std::optional<qint64> ping = numberValue(parser.value(pingMs), 1, INT_MOST);
     const std::optional<qint64> money = numberValue(parser.value(startMoney), 0, std::numeric_limits<qint64>::max());
     const std::optional<qint64> pollTimeout = numberValue(parser.value(pollTimeoutMs), 1, INT_MOST);
-    if (!ping || !money || !pollTimeout) {
-        error = "wrong --ping-ms, --start-money or --poll-timeout-ms";
+    const std::optional<qint64> onlinePush = numberValue(parser.value(onlinePushMs), 0, INT_MOST);
+    if (!ping || !money || !pollTimeout || !onlinePush) {
+        error = "wrong --ping-ms, --start-money, --poll-timeout-ms or --online-push-ms";
         return std::nullopt;
     }
     options.pingMs = int(*ping);
+    options.onlinePushMs = int(*onlinePush);
     options.startMoney = *money;
     options.pollTimeoutMs = int(*pollTimeout);
 

@@ -16,6 +16,9 @@ struct ServerOptions
     quint16 httpPort = 8181;
     QString contentDir;
     int pingMs = 10000;
+    // The count of players on line goes to the players already on line at most once in this
+    // interval (0: at every change).
+    int onlinePushMs = 1000;
     qint64 startMoney = 10000;
     // A polling player who sends nothing for this long is off line.
     int pollTimeoutMs = 30000;

@@ -16,7 +16,11 @@ Session::Session(Account& account, int pollTimeoutMs, QObject* parent)
 
 void Session::send(const QJsonObject& message)
 {
-    const QByteArray frame = Messages::frame(message);
+    sendFrame(Messages::frame(message));
+}
+
+void Session::sendFrame(const QByteArray& frame)
+{
     if (_link) {
         _link->write(frame);
         return;
@@ -31,6 +35,7 @@ void Session::send(const QJsonObject& message)
 
 void Session::attach(SessionLink* link)
 {
+    const bool wasOnline = online();
     stopPolling();
     SessionLink* previous = std::exchange(_link, link);
     if (previous != link) {
@@ -38,6 +43,8 @@ void Session::attach(SessionLink* link)
         if (previous)
             previous->takenOver();
     }
+    if (!wasOnline && online())
+        emit wentOnline();
 }
 
 void Session::detach(SessionLink* link)
@@ -51,12 +58,15 @@ void Session::detach(SessionLink* link)
 
 void Session::polled()
 {
+    const bool wasOnline = online();
     if (SessionLink* previous = std::exchange(_link, nullptr)) {
         _toldOnline = UNTOLD;
         previous->takenOver();
     }
     _polling = true;
     _pollExpiry.start();
+    if (!wasOnline)
+        emit wentOnline();
 }
 
 QByteArray Session::takeQueued()

@@ -27,6 +27,8 @@ public:
     bool onSocket() const { return _link; }
 
     void send(const QJsonObject& message);
+    // A message already framed (each ended by 0x03), for one sent to many players.
+    void sendFrame(const QByteArray& frame);
     // The player's socket; a socket attached before is taken over.
     void attach(SessionLink* link);
     void detach(SessionLink* link);
@@ -40,6 +42,7 @@ public:
     void setToldOnline(int count) { _toldOnline = count; }
 
 signals:
+    void wentOnline();
     void wentOffline();
 
 private:

@@ -4,11 +4,19 @@
 #include "Messages.h"
 
 #include <QJsonArray>
+#include <utility>
 
-SessionRegistry::SessionRegistry(int pollTimeoutMs, QObject* parent)
+SessionRegistry::SessionRegistry(int pollTimeoutMs, int onlinePushMs, QObject* parent)
     : QObject(parent)
     , _pollTimeoutMs(pollTimeoutMs)
+    , _onlinePushMs(onlinePushMs)
 {
+    _pushHold.setSingleShot(true);
+    _pushHold.setInterval(onlinePushMs);
+    connect(&_pushHold, &QTimer::timeout, this, [this] {
+        if (_pushWaiting)
+            pushOnline();
+    });
 }
 
 Session& SessionRegistry::sessionOf(Account& account)
@@ -16,6 +24,8 @@ Session& SessionRegistry::sessionOf(Account& account)
     if (Session* known = _byUserId.value(account.userId()))
         return *known;
     auto* session = new Session(account, _pollTimeoutMs, this);
+    connect(session, &Session::wentOnline, this, [this] { ++_onlineCount; });
+    connect(session, &Session::wentOffline, this, [this] { --_onlineCount; });
     connect(session, &Session::wentOffline, this, &SessionRegistry::announceOnline);
     connect(session, &Session::wentOffline, this, [this, session] { emit playerWentOffline(session); });
     _byUserId.insert(account.userId(), session);
@@ -36,14 +46,40 @@ QList<Session*> SessionRegistry::online() const
     return sessions;
 }
 
+int SessionRegistry::onlineCount() const
+{
+    return _onlineCount;
+}
+
+void SessionRegistry::tellOnline(Session& session)
+{
+    const int count = onlineCount();
+    session.setToldOnline(count);
+    session.send(Messages::push("setOnlineUsers", QJsonArray{count}));
+}
+
 void SessionRegistry::announceOnline()
 {
-    const QList<Session*> sessions = online();
-    const int count = int(sessions.size());
-    for (Session* session : sessions) {
-        if (session->toldOnline() == count)
+    if (_pushHold.isActive()) {
+        _pushWaiting = true;
+        return;
+    }
+    pushOnline();
+}
+
+void SessionRegistry::pushOnline()
+{
+    _pushWaiting = false;
+    const int count = onlineCount();
+    const QByteArray frame = Messages::frame(Messages::push("setOnlineUsers", QJsonArray{count}));
+    bool pushed = false;
+    for (Session* session : std::as_const(_byUserId)) {
+        if (!session->online() || session->toldOnline() == count)
             continue;
         session->setToldOnline(count);
-        session->send(Messages::push("setOnlineUsers", QJsonArray{count}));
+        session->sendFrame(frame);
+        pushed = true;
     }
+    if (pushed && _onlinePushMs > 0)
+        _pushHold.start();
 }

@@ -15,8 +15,8 @@ SocketClient::SocketClient(QTcpSocket* socket, const Dispatcher& dispatcher, con
 {
     _socket->setParent(this);
     _watch = new SocketWatch(socket, limits, _name);
-    // An answer and the pushes after it go out as separate small writes, which must not wait
-    // for the client to acknowledge the first.
+    // What the server writes in one turn of its event loop goes out together when the loop comes
+    // round, and must not wait for the client to acknowledge an earlier write.
     _socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(_socket, &QTcpSocket::readyRead, this, &SocketClient::read);
     connect(_socket, &QTcpSocket::disconnected, this, &SocketClient::closed);
@@ -45,8 +45,8 @@ void SocketClient::write(const QByteArray& frame)
 {
     if (_socket->state() != QAbstractSocket::ConnectedState || !_watch->open())
         return;
+    // Buffered: the answer and the pushes of the same request leave in one write.
     _socket->write(frame);
-    _socket->flush();
     _watch->checkOutput();
 }
 

@@ -8,6 +8,10 @@
 
 int main(int argc, char* argv[])
 {
+    // The GLib event loop checks each socket's notifier as a source of its own at every turn, which
+    // with thousands of players on line costs more than the requests; the plain loop polls them
+    // all in one call.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("tidewarden-server");
     QString error;

@@ -716,6 +716,33 @@ private slots:
         QCOMPARE(art->movieClip(), nullptr);
     }
 
+    void aClipThatPlaysWhileShownStopsWhileHidden_data()
+    {
+        QTest::addColumn<bool>("shownAtFirst");
+        QTest::newRow("hidden from its creation") << false;
+        QTest::newRow("shown at its creation") << true;
+    }
+
+    // A hidden clip that plays makes the window draw at its rate for nothing.
+    void aClipThatPlaysWhileShownStopsWhileHidden()
+    {
+        QFETCH(bool, shownAtFirst);
+        QQmlComponent component(_engine);
+        component.setData(QByteArray("import QtQuick\nimport Tidewarden\nItem { property alias art: art\n"
+                                     "ArtClip { id: art; className: 'MCConnectionTW'; playsWhileShown: true; visible: ")
+                              + (shownAtFirst ? "true" : "false") + " } }",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* art = root->property("art").value<ArtClip*>();
+        QVERIFY(art && art->movieClip() && art->movieClip()->totalFrames() > 1);
+        QCOMPARE(art->movieClip()->isPlaying(), shownAtFirst);
+        art->setVisible(!shownAtFirst);
+        QCOMPARE(art->movieClip()->isPlaying(), !shownAtFirst);
+        art->setVisible(shownAtFirst);
+        QCOMPARE(art->movieClip()->isPlaying(), shownAtFirst);
+    }
+
     void libraryOfferedToQml()
     {
         QQmlComponent component(_engine);

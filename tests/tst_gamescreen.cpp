@@ -8,6 +8,7 @@
 #include "components/userinfo/GroupUserInfo.h"
 #include "game/GroupGame.h"
 #include "game/GroupGameBg.h"
+#include "game/GroupGameResult.h"
 #include "game/GroupTimer.h"
 #include "game/GroupTimerDigits.h"
 #include "game/SGame.h"
@@ -349,6 +350,76 @@ private slots:
         _wire.advance(10000);
         QVERIFY(!bar->isRunning());
         QCOMPARE(bar->progress(), 0.0);
+    }
+
+    // The waiting screen draws the far boats 12 times a second; a bar moving between their frames
+    // would make the window draw more often than they do.
+    void aPacedBarMovesOnlyOnThePacesFramesWhileItPlays()
+    {
+        MovieClip pace;
+        pace.setTotalFrames(24);
+        pace.setFrameRate(12);
+        pace.play();
+        auto bar = newBar(TURN_MS);
+        bar->setPace(&pace);
+        QList<qint64> paceFramesAt;
+        QList<qint64> barMovesAt;
+        connect(&pace, &MovieClip::frameEntered, this, [&] { paceFramesAt.append(Clock::get()->nowMs()); });
+        connect(bar->mcProgress(), &MovieClip::currentFrameChanged, this, [&] { barMovesAt.append(Clock::get()->nowMs()); });
+        bar->start();
+        QCOMPARE(frameOf(*bar), GroupTimer::FRAMES);
+        barMovesAt.clear();
+        _wire.advance(TURN_MS / 10);
+        QVERIFY(barMovesAt.size() > 10);
+        for (const qint64 at : std::as_const(barMovesAt))
+            QVERIFY2(paceFramesAt.contains(at), qPrintable(QString("the bar moved at %1 ms, between frames of its pace").arg(at)));
+        QCOMPARE(frameOf(*bar), std::max(1, int(bar->progress() * GroupTimer::FRAMES)));
+
+        _wire.advance(Tweens::FRAME_MS * 5 / 2);
+        pace.stop();
+        QCOMPARE(frameOf(*bar), std::max(1, int(bar->progress() * GroupTimer::FRAMES)));
+        _wire.advance(Tweens::FRAME_MS * 3);
+        QCOMPARE(frameOf(*bar), std::max(1, int(bar->progress() * GroupTimer::FRAMES)));
+    }
+
+    void aPacedCountdownChangesItsSecondsOnlyOnThePacesFrames()
+    {
+        MovieClip pace;
+        pace.setTotalFrames(24);
+        pace.setFrameRate(12);
+        pace.play();
+        auto countdown = newCountdown(TURN_MS);
+        countdown->setPace(&pace);
+        QList<qint64> paceFramesAt;
+        QList<qint64> changesAt;
+        connect(&pace, &MovieClip::frameEntered, this, [&] { paceFramesAt.append(Clock::get()->nowMs()); });
+        connect(countdown.get(), &GroupTimerDigits::shownTimeChanged, this, [&] { changesAt.append(Clock::get()->nowMs()); });
+        countdown->start();
+        QCOMPARE(countdown->shownTime(), TURN_MS / 1000);
+        changesAt.clear();
+        // 29 right after the start (the whole seconds are cut down), then 28, 27 and 26.
+        _wire.advance(3500);
+        QCOMPARE(changesAt.size(), 4);
+        for (const qint64 at : std::as_const(changesAt))
+            QVERIFY2(paceFramesAt.contains(at), qPrintable(QString("the seconds changed at %1 ms, between frames of the pace").arg(at)));
+        QCOMPARE(countdown->shownTime(), countdown->intTime());
+    }
+
+    void theGameScreenPacesItsClocksOnTheFarBoats()
+    {
+        GroupGame screen;
+        GroupGameBg background;
+        GroupTimer bar0;
+        GroupTimer bar1;
+        GroupTimerDigits countdown;
+        screen.setGroupTimer0(&bar0);
+        screen.setGroupGameBg(&background);
+        screen.setGroupTimer1(&bar1);
+        screen.setGroupTimer(&countdown);
+        QVERIFY(background.shipsBack());
+        QCOMPARE(bar0.pace(), background.shipsBack());
+        QCOMPARE(bar1.pace(), background.shipsBack());
+        QCOMPARE(countdown.pace(), background.shipsBack());
     }
 
     void aStopLeavesTheBarWhereItStands()
@@ -886,6 +957,35 @@ private slots:
         QCOMPARE(_screen->visible(), shown);
         if (!shown)
             newGame();
+    }
+
+    // The game-over pop-up is made at once when the game ends: its windows' drawings must be
+    // ready by then, not rasterised on the main thread as the last shot lands.
+    void theGameOverWindowsArePreparedOffTheMainThreadWhileTheScreenIsShown()
+    {
+        GroupGameBg background(_window.contentItem());
+        _screen->setGroupGameBg(&background);
+        SGlobal::getInstance()->setState(SGlobal::LOBBY);
+        QVERIFY(_screen->preparedGameOver().isEmpty());
+        newGame();
+        QVERIFY(_screen->visible());
+        QStringList prepared;
+        for (const QPointer<MovieClip>& picture : _screen->preparedGameOver()) {
+            QVERIFY(picture && !picture->isVisible());
+            prepared.append(picture->className());
+            // Still on their way once made: they were not rasterised before the screen showed.
+            QVERIFY(picture->picturesLoading());
+        }
+        QCOMPARE(prepared, GroupGameResult::WINDOW_PICTURES);
+        QVERIFY(!ArtLibrary::getInstance()->asynchronous());
+        QTRY_VERIFY(std::none_of(_screen->preparedGameOver().begin(), _screen->preparedGameOver().end(),
+                                 [](const QPointer<MovieClip>& picture) { return picture->picturesLoading(); }));
+        const QPointer<MovieClip> first = _screen->preparedGameOver().first();
+        SGlobal::getInstance()->setState(SGlobal::LOBBY);
+        QVERIFY(_screen->preparedGameOver().isEmpty());
+        QVERIFY(!first);
+        _screen->setGroupGameBg(nullptr);
+        newGame();
     }
 
     void theBackgroundsShipsSailOnlyWhileItIsShown()

@@ -108,7 +108,8 @@ void TestServerDuels::aChallengeTakesTheChallengerOutOfItsHall()
 void TestServerDuels::aChallengerGoingOffLineWithdraws()
 {
     LocalServerProcess server;
-    QVERIFY(server.start(serverArguments()));
+    // Each change of the count is pushed at once, in order with the pushes around it.
+    QVERIFY(server.start(serverArguments({"--online-push-ms", "0"})));
     TwoPlayers players(server.tcpPort());
     QVERIFY(players.signIn());
     QCOMPARE(texts(players.a.ask(call("requestGame", {players.bId, 100}, 5), 1)), text(answer(5, true)));

@@ -324,7 +324,8 @@ void TestServerLobby::goingOffLineRemovesTheTable()
 {
     QFETCH(bool, polling);
     LocalServerProcess server;
-    QVERIFY(server.start(serverArguments({"--poll-timeout-ms", "300"})));
+    // Each change of the count is pushed at once, in order with the pushes around it.
+    QVERIFY(server.start(serverArguments({"--poll-timeout-ms", "300", "--online-push-ms", "0"})));
     ProtocolClient b(server.tcpPort());
     QVERIFY(b.connected());
     const qint64 bId = b.signInGuest();

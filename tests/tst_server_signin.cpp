@@ -42,6 +42,8 @@ private slots:
     void signInPushesCountPurseAndHalls_data();
     void signInPushesCountPurseAndHalls();
     void onlineCountFollowsSockets();
+    void aCrowdSigningInCostsOnePushOfTheCountAnInterval();
+    void aSignInsAnswerAndPushesLeaveInOneWrite();
     void refusedAuthSignsTheSocketOut();
     void onlineCountFollowsPolling();
     void pingsGoToSignedInSockets();
@@ -271,6 +273,41 @@ void TestServerSignIn::onlineCountFollowsSockets()
     QCOMPARE(texts(third.read(3)), texts({onlineUsers(4), onlineUsers(3), onlineUsers(2)}));
 }
 
+// Each newcomer is told the count at once; the players already on line hear of a change at once
+// and then at most once in the interval, with the count as it stands by then.
+void TestServerSignIn::aCrowdSigningInCostsOnePushOfTheCountAnInterval()
+{
+    LocalServerProcess server;
+    QVERIFY(server.start(serverArguments({"--online-push-ms", "1500"})));
+    ProtocolClient first(server.tcpPort());
+    QVERIFY(first.connected());
+    QCOMPARE(texts(first.signIn(guestAuth(1)).mid(1, 1)), text(onlineUsers(1)));
+    std::vector<std::unique_ptr<ProtocolClient>> crowd;
+    for (int count = 2; count <= 6; ++count) {
+        crowd.push_back(std::make_unique<ProtocolClient>(server.tcpPort()));
+        QVERIFY(crowd.back()->connected());
+        QCOMPARE(texts(crowd.back()->signIn(guestAuth(1)).mid(1, 1)), text(onlineUsers(count)));
+    }
+    QCOMPARE(texts(first.read(1)), text(onlineUsers(2)));
+    // The rest of the crowd comes together, once the interval is over.
+    QCOMPARE(texts(first.read(1)), text(onlineUsers(6)));
+    QCOMPARE(texts(crowd.front()->read(1)), text(onlineUsers(6)));
+    crowd.pop_back();
+    QCOMPARE(texts(first.read(1)), text(onlineUsers(5)));
+    QCOMPARE(first.read(1), QList<QJsonObject>());
+}
+
+void TestServerSignIn::aSignInsAnswerAndPushesLeaveInOneWrite()
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, _server.tcpPort());
+    QVERIFY(socket.waitForConnected(3000));
+    socket.write(QJsonDocument(guestAuth(1)).toJson(QJsonDocument::Compact));
+    QVERIFY(socket.waitForReadyRead(3000));
+    // The answer, the count, the purse and the halls.
+    QCOMPARE(socket.readAll().count('\x03'), 4);
+}
+
 void TestServerSignIn::refusedAuthSignsTheSocketOut()
 {
     LocalServerProcess server;
@@ -325,7 +362,8 @@ void TestServerSignIn::onlineCountFollowsPolling()
 void TestServerSignIn::pingsGoToSignedInSockets()
 {
     LocalServerProcess server;
-    QVERIFY(server.start(serverArguments({"--ping-ms", "100"})));
+    // Each change of the count is pushed at once, in order with the pushes around it.
+    QVERIFY(server.start(serverArguments({"--ping-ms", "100", "--online-push-ms", "0"})));
     const QString pollingToken =
         post(server.httpPort(), QString(), text(guestAuth(1))).value(0).value("result")["authToken"].toString();
     QVERIFY(!pollingToken.isEmpty());

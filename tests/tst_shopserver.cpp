@@ -127,7 +127,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(_server.start({"--store-key", KEY, "--start-money", "6000", "--bot-delay-ms", "600000"}),
+        // A player is told at once when another goes off line.
+        QVERIFY2(_server.start({"--store-key", KEY, "--start-money", "6000", "--bot-delay-ms", "600000", "--online-push-ms", "0"}),
                  qPrintable(_server.error()));
     }
 

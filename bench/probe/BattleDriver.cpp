@@ -1,6 +1,7 @@
 #include "BattleDriver.h"
 
 #include "BattleScript.h"
+#include "BenchClock.h"
 #include "ProcessProbe.h"
 #include "game/SGame.h"
 #include "sockets/SSocketHTTP.h"
@@ -8,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 // The board's cell geometry: cell width, height and the rightward shift of each row.
@@ -18,18 +20,58 @@ constexpr int AIM_MS = 600;
 constexpr int TURN_PAUSE_MS = 400;
 constexpr int AFTER_RESULT_MS = 3000;
 constexpr int BATTLE_LIMIT_MS = 120000;
+constexpr int QUICK_MS = 40;
+constexpr int RETRY_MS = 2000;
+constexpr int PLAYED_AFTER_MS = 600;
 }
 
-BattleDriver::BattleDriver(ProcessProbe* probe, QQuickItem* board, QObject* parent)
-    : QObject(parent), _probe(probe), _board(board)
+BattleDriver::BattleDriver(ProcessProbe* probe, QQuickItem* board, Mode mode, QObject* parent)
+    : QObject(parent), _probe(probe), _board(board), _mode(mode)
 {
     SSocketHTTP::getInstance()->addListener(QStringLiteral("gameResult"), this, [this](const SocketEvent&) {
-        _probe->after(AFTER_RESULT_MS, [this] { finish("played"); });
+        if (_mode == Mode::InSeries)
+            QTimer::singleShot(PLAYED_AFTER_MS, this, &BattleDriver::played);
+        else
+            _probe->after(AFTER_RESULT_MS, [this] { finish("played"); });
     }, SSocketHTTP::LOWEST_PRIORITY);
+    // A shot counts once the server has judged it: a tap the board did not take (its turn had not
+    // come back yet on a busy machine) is made again.
+    SSocketHTTP::getInstance()->addListener(QStringLiteral("fire"), this, [this](const SocketEvent&) { ++_nextShot; },
+                                            SSocketHTTP::HIGHEST_PRIORITY);
     connect(SGame::getInstance(), &SGame::selfTurnChanged, this, &BattleDriver::onTurn);
-    _probe->after(BATTLE_LIMIT_MS, [this] { finish("timeout"); });
-    _probe->startRecordingFrames();
+    if (_mode == Mode::Measured) {
+        _probe->after(BATTLE_LIMIT_MS, [this] { finish("timeout"); });
+        timeMessages();
+        _probe->startRecordingFrames();
+    }
     onTurn();
+}
+
+void BattleDriver::timeMessages()
+{
+    SSocketHTTP* socket = SSocketHTTP::getInstance();
+    for (const QString& method : {QStringLiteral("fire"), QStringLiteral("opponentFire"), QStringLiteral("showShips"),
+                                  QStringLiteral("gameResult")}) {
+        socket->addListener(method, this, [this, method](const SocketEvent&) {
+            _messageStartNs = BenchClock::monotonicNs();
+            if (method == QLatin1String("fire")) {
+                const qint64 arrived = _messageStartNs;
+                _probe->whenNextFrameShows([this, arrived](qint64 swapped) { _answerMicros.append((swapped - arrived) / 1000); });
+            }
+        }, SSocketHTTP::HIGHEST_PRIORITY);
+        socket->addListener(method, this, [this, method](const SocketEvent&) {
+            const qint64 micros = (BenchClock::monotonicNs() - _messageStartNs) / 1000;
+            _messages += (_messages.isEmpty() ? "" : ",") + method.toLatin1() + ':' + QByteArray::number(micros);
+        }, SSocketHTTP::LOWEST_PRIORITY);
+    }
+}
+
+QByteArray BattleDriver::joined(const QList<qint64>& micros)
+{
+    QByteArray list;
+    for (const qint64 value : micros)
+        list += (list.isEmpty() ? "" : ",") + QByteArray::number(value);
+    return list.isEmpty() ? QByteArray("-") : list;
 }
 
 void BattleDriver::onTurn()
@@ -37,15 +79,15 @@ void BattleDriver::onTurn()
     if (_aiming || !SGame::getInstance()->selfTurn() || _nextShot >= BattleScript::playerShots().size())
         return;
     _aiming = true;
-    const int index = BattleScript::playerShots().at(_nextShot++);
-    _probe->after(TURN_PAUSE_MS, [this, index] { aim(index); });
+    const int index = BattleScript::playerShots().at(_nextShot);
+    QTimer::singleShot(_mode == Mode::InSeries ? QUICK_MS : TURN_PAUSE_MS, this, [this, index] { aim(index); });
 }
 
 void BattleDriver::aim(int index)
 {
     if (_board)
         QTest::mouseMove(_board->window(), cellPoint(index));
-    _probe->after(AIM_MS, [this, index] { tap(index); });
+    QTimer::singleShot(_mode == Mode::InSeries ? QUICK_MS : AIM_MS, this, [this, index] { tap(index); });
 }
 
 void BattleDriver::tap(int index)
@@ -53,8 +95,16 @@ void BattleDriver::tap(int index)
     _aiming = false;
     if (!_board)
         return;
+    const int shot = _nextShot;
+    QTimer::singleShot(RETRY_MS, this, [this, shot] {
+        if (_nextShot == shot)
+            onTurn();
+    });
+    const qint64 tapped = BenchClock::monotonicNs();
     QTest::mousePress(_board->window(), Qt::LeftButton, {}, cellPoint(index));
     QTest::mouseRelease(_board->window(), Qt::LeftButton, {}, cellPoint(index));
+    if (_mode == Mode::Measured)
+        _probe->whenNextFrameShows([this, tapped](qint64 swapped) { _tapMicros.append((swapped - tapped) / 1000); });
 }
 
 QPoint BattleDriver::cellPoint(int index) const
@@ -70,12 +120,15 @@ void BattleDriver::finish(const QByteArray& outcome)
     if (_finished)
         return;
     _finished = true;
-    QByteArray intervals;
+    QList<qint64> intervals;
     const QList<qint64> frames = _probe->stopRecordingFrames();
     for (qsizetype frame = 1; frame < frames.size(); ++frame)
-        intervals += (intervals.isEmpty() ? "" : ",") + QByteArray::number((frames[frame] - frames[frame - 1]) / 1000);
+        intervals.append((frames[frame] - frames[frame - 1]) / 1000);
     _probe->report("battle " + outcome + ' ' + QByteArray::number(_nextShot));
-    _probe->report("frames " + (intervals.isEmpty() ? QByteArray("-") : intervals));
+    _probe->report("frames " + joined(intervals));
+    _probe->report("messages " + (_messages.isEmpty() ? QByteArray("-") : _messages));
+    _probe->report("taps " + joined(_tapMicros));
+    _probe->report("answers " + joined(_answerMicros));
     _probe->report("hwm " + QByteArray::number(ProcessProbe::peakResidentKb()));
     _probe->finish();
 }

@@ -1,8 +1,13 @@
 #include "ClientProbe.h"
 
 #include "BattleDriver.h"
+#include "GamesDriver.h"
 #include "ProcessProbe.h"
+#include "components/popups/SPopUps.h"
+#include "components/shop/SProducts.h"
 #include "global/SGlobal.h"
+#include "lobby/SLobby.h"
+#include "quests/SQuests.h"
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
 
@@ -21,15 +26,33 @@ ClientProbe::ClientProbe(QObject* parent)
     // create them out of the start-up's order.
     connect(_probe, &ProcessProbe::firstFrame, this, &ClientProbe::watchState);
     _probe->setIdleDetail([this] { return playingClips(); });
+    _probe->setBeforeIdle([this] { openScreen(); });
     connect(_probe, &ProcessProbe::ready, this, [this] {
         if (_probe->mode() == QLatin1String("battle"))
-            new BattleDriver(_probe, findItem(_probe->window()->contentItem(), "GOpponentShips"), this);
+            new BattleDriver(_probe, findItem(_probe->window()->contentItem(), "GOpponentShips"), BattleDriver::Mode::Measured, this);
+        else if (_probe->mode() == QLatin1String("games"))
+            new GamesDriver(_probe, [this] { return findItem(_probe->window()->contentItem(), "GOpponentShips"); }, this);
     });
 }
 
 bool ClientProbe::wantsGame() const
 {
-    return _probe->mode() == QLatin1String("battle") || _probe->mode() == QLatin1String("gameidle");
+    static const QStringList inGame{"battle", "games", "gameidle", "ownturnidle", "placingidle", "resultidle"};
+    return inGame.contains(_probe->mode());
+}
+
+// The pop-ups and windows a player leaves open over the lobby.
+void ClientProbe::openScreen()
+{
+    const QString mode = _probe->mode();
+    if (mode == QLatin1String("roomsidle"))
+        SPopUps::getInstance()->pushGroupRooms();
+    else if (mode == QLatin1String("shopidle"))
+        SProducts::getInstance()->showShop(0);
+    else if (mode == QLatin1String("tournamentidle"))
+        SLobby::getInstance()->showTournament();
+    else if (mode == QLatin1String("questsidle"))
+        SQuests::getInstance()->showAll();
 }
 
 void ClientProbe::watchState()
@@ -37,7 +60,18 @@ void ClientProbe::watchState()
     connect(SGlobal::getInstance(), &SGlobal::stateChanged, this, &ClientProbe::checkReady);
     connect(SSocketHTTP::getInstance(), &SSocketHTTP::connectedAndAuthChanged, this, &ClientProbe::checkReady);
     connect(tidewarden::getInstance()->preloader(), &CustomPreloader::shownChanged, this, &ClientProbe::watchScreensDrawn);
+    connect(tidewarden::getInstance(), &tidewarden::progressScreenShownChanged, this, &ClientProbe::watchPictureDrawn);
+    watchPictureDrawn();
     checkReady();
+}
+
+// The progress screen's picture is on screen in the first frame made once its drawings are there.
+void ClientProbe::watchPictureDrawn()
+{
+    if (_pictureWatched || !tidewarden::getInstance()->progressScreenShown())
+        return;
+    _pictureWatched = true;
+    _probe->whenNextFrameShows([this](qint64 swapped) { _probe->report("picture " + QByteArray::number(swapped)); });
 }
 
 // The screens are on show once a frame without the progress screen has been swapped.
@@ -65,7 +99,9 @@ void ClientProbe::checkReady()
 
 void ClientProbe::waitForBattle(int attemptsLeft)
 {
-    QQuickItem* board = findItem(_probe->window()->contentItem(), "GOpponentShips");
+    // While the fleet is placed the own board is on screen, the opponent's comes once it is sent.
+    const char* boardClass = _probe->mode() == QLatin1String("placingidle") ? "GShips" : "GOpponentShips";
+    QQuickItem* board = findItem(_probe->window()->contentItem(), boardClass);
     if (board && board->isVisible()) {
         _probe->reportReady();
         return;

@@ -5,7 +5,8 @@
 class ProcessProbe;
 class QQuickItem;
 
-// The probe of the real client: ready is the lobby on show (a frame drawn without the progress
+// The probe of the real client: it reports the first frame that shows the progress screen's
+// picture ("picture"), and ready is the lobby on show (a frame drawn without the progress
 // screen) with the texts applied and the connection authenticated (modes startup and idle), or a
 // restored game on the battle screen (modes gameidle and battle, against the bench's game
 // server). A restored game without the battle's widgets on screen is reported as "battle absent".
@@ -17,8 +18,10 @@ public:
 
 private:
     bool wantsGame() const;
+    void openScreen();
     void watchState();
     void watchScreensDrawn();
+    void watchPictureDrawn();
     void checkReady();
     void waitForBattle(int attemptsLeft);
     QQuickItem* findItem(QQuickItem* root, const char* className) const;
@@ -28,5 +31,6 @@ private:
 
     ProcessProbe* _probe;
     bool _screensDrawn = false;
+    bool _pictureWatched = false;
     bool _ready = false;
 };

@@ -23,16 +23,28 @@ int environmentNumber(const char* name, int fallback)
 }
 }
 
-qint64 ProcessProbe::peakResidentKb()
+namespace {
+qint64 statusKb(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+}
+
+qint64 ProcessProbe::peakResidentKb()
+{
+    return statusKb("VmHWM:");
+}
+
+qint64 ProcessProbe::residentKb()
+{
+    return statusKb("VmRSS:");
 }
 
 qint64 ProcessProbe::cpuTimeNs()
@@ -72,6 +84,21 @@ void ProcessProbe::attach(QQuickWindow* window)
     _window = window;
     // Emitted on the render thread: the time is taken there, the rest runs on the main thread.
     connect(window, &QQuickWindow::frameSwapped, this, [this] { onFrameSwapped(); }, Qt::DirectConnection);
+    // The main thread waits while the render thread synchronises: what it changed before is in
+    // the frame being made.
+    connect(window, &QQuickWindow::afterSynchronizing, this, [this] { onSynchronized(); }, Qt::DirectConnection);
+}
+
+void ProcessProbe::whenNextFrameShows(std::function<void(qint64 swappedNs)> shown)
+{
+    QMutexLocker lock(&_framesLock);
+    _awaitingSync.append(std::move(shown));
+}
+
+void ProcessProbe::onSynchronized()
+{
+    QMutexLocker lock(&_framesLock);
+    _awaitingSwap += std::exchange(_awaitingSync, {});
 }
 
 void ProcessProbe::onFrameSwapped()
@@ -81,6 +108,8 @@ void ProcessProbe::onFrameSwapped()
     ++_swapCount;
     if (_recording)
         _frames.append(now);
+    for (auto& shown : std::exchange(_awaitingSwap, {}))
+        QMetaObject::invokeMethod(this, [now, shown = std::move(shown)] { shown(now); }, Qt::QueuedConnection);
     if (_firstFrameSeen)
         return;
     _firstFrameSeen = true;
@@ -104,6 +133,8 @@ void ProcessProbe::reportReady()
         return;
     }
     if (_mode.endsWith(QLatin1String("idle"))) {
+        if (_beforeIdle)
+            _beforeIdle();
         after(environmentNumber("TW_PROBE_SETTLE_MS", DEFAULT_SETTLE_MS), [this] { measureIdle(); });
         return;
     }

@@ -21,6 +21,8 @@ class ProcessProbe : public QObject
     Q_OBJECT
 public:
     static qint64 peakResidentKb();
+    // The resident memory now (VmRSS).
+    static qint64 residentKb();
     static qint64 cpuTimeNs();
     // Whether TW_PROBE asks for a probe in this process.
     static bool requested();
@@ -34,12 +36,18 @@ public:
     // Frames swapped from now on are kept, for frameIntervals().
     void startRecordingFrames();
     QList<qint64> stopRecordingFrames();
+    // Calls `shown` (on the main thread) with the moment the first frame that holds what the main
+    // thread changed before this call was swapped: the next frame synchronised from now on.
+    void whenNextFrameShows(std::function<void(qint64 swappedNs)> shown);
     void report(const QByteArray& line);
     // Waits `ms` of real time, then calls `next`.
     void after(int ms, std::function<void()> next);
     void finish();
     // What the process adds to its idle report: a line after "idle ..." that says what was running.
     void setIdleDetail(std::function<QByteArray()> detail) { _idleDetail = std::move(detail); }
+    // What the process does once ready in an idle mode, before the settling time: opens the
+    // screen to be measured.
+    void setBeforeIdle(std::function<void()> action) { _beforeIdle = std::move(action); }
 
 signals:
     void firstFrame();
@@ -51,6 +59,7 @@ protected:
 private:
     void attach(QQuickWindow* window);
     void onFrameSwapped();
+    void onSynchronized();
     void measureIdle();
 
     QString _mode;
@@ -61,4 +70,8 @@ private:
     QList<qint64> _frames;
     qint64 _swapCount = 0;
     std::function<QByteArray()> _idleDetail;
+    std::function<void()> _beforeIdle;
+    // Waiting for the next synchronisation, then for the swap of the frame it made.
+    QList<std::function<void(qint64)>> _awaitingSync;
+    QList<std::function<void(qint64)>> _awaitingSwap;
 };

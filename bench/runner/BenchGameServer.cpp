@@ -10,6 +10,9 @@ namespace {
 constexpr int PING_MS = 10000;
 constexpr int OPPONENT_SHOT_MS = 1500;
 constexpr int END_MS = 2000;
+constexpr int ENDING_AFTER_MS = 1000;
+constexpr int QUICK_OPPONENT_SHOT_MS = 100;
+constexpr int QUICK_END_MS = 200;
 constexpr int CELL_MISS = 1;
 constexpr int CELL_HIT = 2;
 
@@ -32,12 +35,30 @@ bool isSunk(const BattleScript::Ship& ship, const QSet<int>& hits)
 }
 }
 
-BenchGameServer::BenchGameServer(const QString& contentDir, double turnUid, QObject* parent)
+BenchGameServer::BenchGameServer(const QString& contentDir, double turnUid, Opening opening, QObject* parent)
     : QObject(parent)
+    , _opponentShotMs(opening == Opening::Replaying ? QUICK_OPPONENT_SHOT_MS : OPPONENT_SHOT_MS)
+    , _endMs(opening == Opening::Replaying ? QUICK_END_MS : END_MS)
 {
     serveContent(contentDir);
-    _server.onRequest(QStringLiteral("auth"), [turnUid](const QJsonObject&) {
-        return QJsonValue(BattleScript::restoringAuthResult(turnUid));
+    _server.onRequest(QStringLiteral("auth"), [this, turnUid, opening](const QJsonObject&) {
+        // In a series every sign-in begins the game afresh; otherwise a sign-in again (the
+        // client's reconnection on a busy machine) goes on with the game where it stands.
+        if (opening == Opening::Replaying) {
+            _hitByPlayer.clear();
+            _playerShots = 0;
+            _opponentShot = 0;
+        }
+        QJsonObject result = BattleScript::restoringAuthResult(turnUid);
+        if (opening == Opening::Placing) {
+            // A game without a state is one whose fleets are still to be placed.
+            QJsonObject game = result.value(QStringLiteral("game")).toObject();
+            game.remove(QStringLiteral("state"));
+            result.insert(QStringLiteral("game"), game);
+        } else if (opening == Opening::Ending) {
+            QTimer::singleShot(ENDING_AFTER_MS, this, &BenchGameServer::endGame);
+        }
+        return QJsonValue(result);
     });
     _server.onRequest(QStringLiteral("fire"), [this](const QJsonObject& request) {
         return judgeShot(request.value(QStringLiteral("params")).toArray().at(0).toInt(-1));
@@ -74,10 +95,10 @@ QJsonValue BenchGameServer::judgeShot(int index)
             });
         }
     } else if (!lastShot) {
-        QTimer::singleShot(OPPONENT_SHOT_MS, this, &BenchGameServer::opponentTurn);
+        QTimer::singleShot(_opponentShotMs, this, &BenchGameServer::opponentTurn);
     }
     if (lastShot)
-        QTimer::singleShot(END_MS, this, &BenchGameServer::endGame);
+        QTimer::singleShot(_endMs, this, &BenchGameServer::endGame);
     return ship >= 0 ? CELL_HIT : CELL_MISS;
 }
 
@@ -89,7 +110,7 @@ void BenchGameServer::opponentTurn()
     _server.push(QStringLiteral("opponentFire"), QJsonArray{index});
     // The opponent keeps the turn after a hit.
     if (BattleScript::shipAt(index) >= 0)
-        QTimer::singleShot(OPPONENT_SHOT_MS, this, &BenchGameServer::opponentTurn);
+        QTimer::singleShot(_opponentShotMs, this, &BenchGameServer::opponentTurn);
 }
 
 void BenchGameServer::endGame()

@@ -4,8 +4,8 @@ namespace {
 constexpr int START_TIMEOUT_MS = 10000;
 }
 
-LocalServer::LocalServer(const QString& program, const QString& contentDir, QObject* parent)
-    : QObject(parent), _program(program), _contentDir(contentDir)
+LocalServer::LocalServer(const QString& program, const QString& contentDir, const QStringList& options, QObject* parent)
+    : QObject(parent), _program(program), _contentDir(contentDir), _options(options)
 {
 }
 
@@ -19,7 +19,7 @@ LocalServer::~LocalServer()
 
 bool LocalServer::start(QString& error)
 {
-    _process.start(_program, {"--port", "0", "--http-port", "0", "--content", _contentDir});
+    _process.start(_program, QStringList{"--port", "0", "--http-port", "0", "--content", _contentDir} + _options);
     if (!_process.waitForStarted(START_TIMEOUT_MS)) {
         error = "cannot start " + _program;
         return false;

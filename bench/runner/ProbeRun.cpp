@@ -103,6 +103,11 @@ std::optional<double> ProbeRun::readyMs() const
     return sinceStartMs("ready");
 }
 
+std::optional<double> ProbeRun::pictureMs() const
+{
+    return sinceStartMs("picture");
+}
+
 std::optional<double> ProbeRun::peakMiB() const
 {
     if (!_lines.contains("hwm"))
@@ -136,13 +141,32 @@ std::optional<double> ProbeRun::idleCpuMsPerFrame() const
 
 QList<double> ProbeRun::frameIntervalsMs() const
 {
-    QList<double> intervals;
-    const QByteArray list = _lines.value("frames");
+    return millisecondsOf("frames");
+}
+
+QList<double> ProbeRun::millisecondsOf(const QByteArray& key) const
+{
+    QList<double> values;
+    const QByteArray list = _lines.value(key);
     if (list.isEmpty() || list == "-")
-        return intervals;
+        return values;
     for (const QByteArray& micros : list.split(','))
-        intervals.append(micros.toDouble() / 1000);
-    return intervals;
+        values.append(micros.toDouble() / 1000);
+    return values;
+}
+
+QList<QPair<QString, double>> ProbeRun::messageTimesMs() const
+{
+    QList<QPair<QString, double>> times;
+    const QByteArray list = _lines.value("messages");
+    if (list.isEmpty() || list == "-")
+        return times;
+    for (const QByteArray& entry : list.split(',')) {
+        const QList<QByteArray> parts = entry.split(':');
+        if (parts.size() == 2)
+            times.append({QString::fromLatin1(parts[0]), parts[1].toDouble() / 1000});
+    }
+    return times;
 }
 
 QString ProbeRun::failure() const

@@ -27,6 +27,8 @@ public:
     bool finished() const { return _done; }
     std::optional<double> firstFrameMs() const;
     std::optional<double> readyMs() const;
+    // The first frame that showed the progress screen's picture (the client only).
+    std::optional<double> pictureMs() const;
     // The last peak resident memory reported, in MiB.
     std::optional<double> peakMiB() const;
     std::optional<double> idlePercent() const;
@@ -37,8 +39,14 @@ public:
     // The words after "battle": outcome and shots fired.
     QByteArray battle() const { return _lines.value("battle"); }
     QList<double> frameIntervalsMs() const;
+    // A reported list of microseconds ("taps", "answers"), in milliseconds.
+    QList<double> millisecondsOf(const QByteArray& key) const;
+    // The main thread's time in each battle message, by method, in milliseconds.
+    QList<QPair<QString, double>> messageTimesMs() const;
     // What the process said was playing while it idled.
     QByteArray running() const { return _lines.value("running"); }
+    // The words after a "probe <key>" line.
+    QByteArray line(const QByteArray& key) const { return _lines.value(key); }
     QString failure() const;
 
 private:

@@ -6,6 +6,7 @@
 #include "components/shop/GiftPush.h"
 #include "components/shop/SProducts.h"
 #include "game/GroupGiftPurchasedSmall.h"
+#include "game/GroupGameResult.h"
 #include "game/GroupGiftReceivedSmall.h"
 #include "game/SGame.h"
 #include "global/JsonValues.h"
@@ -18,6 +19,7 @@
 #include "logs/SLogs.h"
 #include "notifications/SNotifications.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/art/MovieClip.h"
 #include "sockets/SSocketHTTP.h"
 #include "sockets/ServerMethods.h"
 #include "sounds/SSounds.h"
@@ -230,6 +232,23 @@ void GroupGame::onVisibleChanged()
 {
     if (visible())
         emptyPopUpsSmall();
+    prepareGameOver(visible());
+}
+
+// The game-over pop-up is made at once when the game ends; its windows are rasterised while the
+// game is on, so that the end of the game shows without a stall.
+void GroupGame::prepareGameOver(bool inGame)
+{
+    if (!inGame) {
+        for (const QPointer<MovieClip>& picture : std::as_const(_preparedGameOver))
+            delete picture.data();
+        _preparedGameOver.clear();
+        return;
+    }
+    if (!_preparedGameOver.isEmpty() || !_groupGameBg)
+        return;
+    for (const QString& className : GroupGameResult::WINDOW_PICTURES)
+        _preparedGameOver.append(ArtLibrary::getInstance()->prepare(className, _groupGameBg));
 }
 
 void GroupGame::setTime(double ms)
@@ -393,7 +412,20 @@ void GroupGame::handShipsToCountdown()
 
 void GroupGame::setGroupGameBg(GroupGameBg* background)
 {
-    setObservable(this, _groupGameBg, QPointer<GroupGameBg>(background), &GroupGame::groupGameBgChanged);
+    if (setObservable(this, _groupGameBg, QPointer<GroupGameBg>(background), &GroupGame::groupGameBgChanged))
+        paceClocks();
+}
+
+// The clocks move on the frames of the far boats, which draw the waiting screen anyway.
+void GroupGame::paceClocks()
+{
+    MovieClip* boats = _groupGameBg ? _groupGameBg->shipsBack() : nullptr;
+    for (GroupTimer* bar : {_groupTimer0.data(), _groupTimer1.data()}) {
+        if (bar)
+            bar->setPace(boats);
+    }
+    if (_groupTimer)
+        _groupTimer->setPace(boats);
 }
 
 void GroupGame::setGOpponentShips(GOpponentShips* board)
@@ -414,18 +446,22 @@ void GroupGame::setGCannon(GCannon* cannon)
 
 void GroupGame::setGroupTimer(GroupTimerDigits* countdown)
 {
-    if (setObservable(this, _groupTimer, QPointer<GroupTimerDigits>(countdown), &GroupGame::groupTimerChanged))
+    if (setObservable(this, _groupTimer, QPointer<GroupTimerDigits>(countdown), &GroupGame::groupTimerChanged)) {
         handShipsToCountdown();
+        paceClocks();
+    }
 }
 
 void GroupGame::setGroupTimer0(GroupTimer* bar)
 {
-    setObservable(this, _groupTimer0, QPointer<GroupTimer>(bar), &GroupGame::groupTimer0Changed);
+    if (setObservable(this, _groupTimer0, QPointer<GroupTimer>(bar), &GroupGame::groupTimer0Changed))
+        paceClocks();
 }
 
 void GroupGame::setGroupTimer1(GroupTimer* bar)
 {
-    setObservable(this, _groupTimer1, QPointer<GroupTimer>(bar), &GroupGame::groupTimer1Changed);
+    if (setObservable(this, _groupTimer1, QPointer<GroupTimer>(bar), &GroupGame::groupTimer1Changed))
+        paceClocks();
 }
 
 void GroupGame::setGroupPopUpsSmall(QQuickItem* area)

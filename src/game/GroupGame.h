@@ -69,6 +69,8 @@ public:
     Q_INVOKABLE void startTimer(int side, double ms = -1);
     // Stops the three clocks and hides both bars; the count-down keeps its last number.
     Q_INVOKABLE void stopTimers();
+    // The game-over pop-up's windows, made hidden while the screen is shown.
+    const QList<QPointer<MovieClip>>& preparedGameOver() const { return _preparedGameOver; }
     // A local training game against nobody.
     Q_INVOKABLE void startTraining();
     // Takes the in-game notice off the screen; its own close is cancelled.
@@ -112,11 +114,13 @@ private:
     Notice* newNotice() const;
     void onStateChanged();
     void onVisibleChanged();
+    void prepareGameOver(bool inGame);
     void showLaidOut();
     void setTime(double ms);
     void writeTurnTime(QVariantMap& record) const;
     void handShipsToCountdown();
     static void runBar(GroupTimer* bar, bool runs, double ms);
+    void paceClocks();
     static void leaveGame();
 
     QPointer<GroupGameBg> _groupGameBg;
@@ -127,6 +131,7 @@ private:
     QPointer<GroupTimer> _groupTimer0;
     QPointer<GroupTimer> _groupTimer1;
     QPointer<QQuickItem> _groupPopUpsSmall;
+    QList<QPointer<MovieClip>> _preparedGameOver;
     // Whether the current game's first state has been applied; until then the screen stays hidden,
     // so that its first frame is not the last game's clocks or a fleet on its way to its places.
     bool _laidOut = false;

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class UserInfoGorm;
 
@@ -53,6 +54,9 @@ public:
     // The size the manager centres by until the view reports its own.
     static constexpr double DESIGN_WIDTH = 560;
     static constexpr double DESIGN_HEIGHT = 430;
+    // The windows of the three outcomes, the largest drawings of the view.
+    static inline const QStringList WINDOW_PICTURES{QStringLiteral("MCWindowGameOverWin"), QStringLiteral("MCWindowGameOverLost"),
+                                                    QStringLiteral("MCWindowGameOverDuce")};
 
     GroupGameResult();
 

@@ -3,12 +3,13 @@
 #include "global/ObservableNumber.h"
 #include "platform/Tweens.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/art/FramePace.h"
 #include "platform/art/MovieClip.h"
 
 #include <algorithm>
 #include <cmath>
 
-GroupTimer::GroupTimer(QQuickItem* parent) : QQuickItem(parent)
+GroupTimer::GroupTimer(QQuickItem* parent) : QQuickItem(parent), _pace(new FramePace(this, [this] { show(); }))
 {
     _mc = ArtLibrary::getInstance()->create(PICTURE, this);
     if (!_mc)
@@ -28,8 +29,19 @@ void GroupTimer::setProgress(double progress)
     if (_progress == progress)
         return;
     _progress = progress;
-    show();
+    _pace->changed();
     emit progressChanged();
+}
+
+MovieClip* GroupTimer::pace() const
+{
+    return _pace->clip();
+}
+
+void GroupTimer::setPace(MovieClip* clip)
+{
+    if (_pace->setClip(clip))
+        emit paceChanged();
 }
 
 MovieClip* GroupTimer::mcProgress() const
@@ -50,6 +62,8 @@ void GroupTimer::start(double ms)
     if (!(_time > 0 && ms > 0))
         return;
     setProgress(std::min(ms / _time, 1.0));
+    // A new turn shows at once: the message that starts it draws a frame anyway.
+    _pace->showNow();
     Tweens::to(this, this, "progress", 0.0, int(ms), 0, QEasingCurve::Linear);
 }
 

@@ -5,11 +5,13 @@
 #include "global/SGlobal.h"
 #include "platform/Clock.h"
 #include "platform/Tweens.h"
+#include "platform/art/FramePace.h"
 #include "sounds/SSounds.h"
 
 #include <cmath>
 
-GroupTimerDigits::GroupTimerDigits(QQuickItem* parent) : QQuickItem(parent), _warning(new Timer(this))
+GroupTimerDigits::GroupTimerDigits(QQuickItem* parent)
+    : QQuickItem(parent), _pace(new FramePace(this, [this] { showTime(); })), _warning(new Timer(this))
 {
     _warning->setSingleShot(true);
     connect(_warning, &Timer::timeout, this, &GroupTimerDigits::warn);
@@ -49,7 +51,10 @@ void GroupTimerDigits::start(double ms)
     _warning->stop();
     if (!(_time > 0 && ms > 0))
         return;
-    if (!step(std::trunc(ms / 1000)))
+    const bool running = step(std::trunc(ms / 1000));
+    // A new turn shows at once: the message that starts it draws a frame anyway.
+    _pace->showNow();
+    if (!running)
         return;
     Tweens::to(this, this, "countdown", 0.0, int(ms), 0, QEasingCurve::Linear);
     if (ms >= WARNING_MS)
@@ -99,5 +104,22 @@ void GroupTimerDigits::warn()
 
 void GroupTimerDigits::setIntTime(int seconds)
 {
-    setObservable(this, _intTime, seconds, &GroupTimerDigits::intTimeChanged);
+    if (setObservable(this, _intTime, seconds, &GroupTimerDigits::intTimeChanged))
+        _pace->changed();
+}
+
+void GroupTimerDigits::showTime()
+{
+    setObservable(this, _shownTime, _intTime, &GroupTimerDigits::shownTimeChanged);
+}
+
+MovieClip* GroupTimerDigits::pace() const
+{
+    return _pace->clip();
+}
+
+void GroupTimerDigits::setPace(MovieClip* clip)
+{
+    if (_pace->setClip(clip))
+        emit paceChanged();
 }

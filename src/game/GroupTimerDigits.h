@@ -8,18 +8,24 @@
 #include <QtQml/qqmlregistration.h>
 #include <limits>
 
+class FramePace;
+class MovieClip;
 class Timer;
 
 // The seconds count-down of the turn clock. A start shows the whole seconds left and runs them
 // down to 0 over the time it was given; the warning sound starts when 15 seconds are left. While
 // the own fleet is still being placed in a game, the count-down sends it itself when fewer than 3
-// seconds are left, and then stays stopped until the next start. Its look is GroupTimerDigits.qml.
+// seconds are left, and then stays stopped until the next start. Given a pace (the game screen's
+// background animation), the seconds on show change on that clip's frames while it plays. Its
+// look is GroupTimerDigits.qml.
 class GroupTimerDigits : public QQuickItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(GroupTimerDigitsBase)
     Q_PROPERTY(double time READ time WRITE setTime NOTIFY timeChanged)
     Q_PROPERTY(int intTime READ intTime NOTIFY intTimeChanged)
+    Q_PROPERTY(int shownTime READ shownTime NOTIFY shownTimeChanged)
+    Q_PROPERTY(MovieClip* pace READ pace WRITE setPace NOTIFY paceChanged)
     Q_PROPERTY(double countdown READ countdown WRITE setCountdown NOTIFY countdownChanged)
     Q_PROPERTY(GShips* gShips READ gShips WRITE setGShips NOTIFY gShipsChanged)
 public:
@@ -33,6 +39,10 @@ public:
     void setTime(double ms);
     // The whole seconds left.
     int intTime() const { return _intTime; }
+    // The whole seconds on show: intTime, at once or at the pace's next frame.
+    int shownTime() const { return _shownTime; }
+    MovieClip* pace() const;
+    void setPace(MovieClip* clip);
     // The running value of the count-down in seconds, as the animation steps it; each step
     // keeps its whole seconds in intTime and runs the automatic deployment's check.
     double countdown() const { return _countdown; }
@@ -55,6 +65,8 @@ public:
 signals:
     void timeChanged();
     void intTimeChanged();
+    void shownTimeChanged();
+    void paceChanged();
     void countdownChanged();
     void gShipsChanged();
 
@@ -64,9 +76,12 @@ private:
     bool check();
     void warn();
     void setIntTime(int seconds);
+    void showTime();
 
     double _time = std::numeric_limits<double>::quiet_NaN();
     int _intTime = 0;
+    int _shownTime = 0;
+    FramePace* _pace;
     double _countdown = 0;
     QPointer<GShips> _gShips;
     Timer* _warning;

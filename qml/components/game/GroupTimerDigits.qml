@@ -12,6 +12,6 @@ GroupTimerDigitsBase {
     VerticalLabels {
         id: labels
         anchors.fill: parent
-        text: root.intTime
+        text: root.shownTime
     }
 }

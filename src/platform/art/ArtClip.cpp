@@ -14,6 +14,29 @@ void ArtClip::setClassName(const QString& className)
         rebuild();
 }
 
+void ArtClip::setPlaysWhileShown(bool playsWhileShown)
+{
+    if (setObservable(this, _playsWhileShown, playsWhileShown, &ArtClip::playsWhileShownChanged))
+        followVisibility();
+}
+
+void ArtClip::followVisibility()
+{
+    if (!_playsWhileShown || !_clip || _clip->totalFrames() <= 1)
+        return;
+    if (isVisible())
+        _clip->play();
+    else
+        _clip->stop();
+}
+
+void ArtClip::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged)
+        followVisibility();
+}
+
 void ArtClip::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -27,6 +50,7 @@ void ArtClip::rebuild()
     if (_clip) {
         setImplicitSize(_clip->implicitWidth(), _clip->implicitHeight());
         _clip->setSize(size());
+        followVisibility();
     } else {
         setImplicitSize(0, 0);
     }

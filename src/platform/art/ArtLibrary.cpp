@@ -97,6 +97,17 @@ MovieClip* ArtLibrary::create(const QString& className, QQuickItem* parent)
     return clip;
 }
 
+MovieClip* ArtLibrary::prepare(const QString& className, QQuickItem* parent)
+{
+    const bool wasAsynchronous = _asynchronous;
+    setAsynchronous(true);
+    MovieClip* clip = create(className, parent);
+    setAsynchronous(wasAsynchronous);
+    if (clip)
+        clip->setVisible(false);
+    return clip;
+}
+
 void ArtLibrary::setAsynchronous(bool asynchronous)
 {
     setObservable(this, _asynchronous, asynchronous, &ArtLibrary::asynchronousChanged);
