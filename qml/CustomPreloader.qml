@@ -15,22 +15,18 @@ Item {
         color: "#0B4F74"
     }
     Loader {
+        id: artLoader
         active: preloader.visible
-        sourceComponent: Item {
-            ArtClip {
-                id: art
-                className: "MCPreloaderTW"
-                visible: art.movieClip ? !art.movieClip.picturesLoading : false
-                x: preloader.controller.artX
-                y: preloader.controller.artY
-                scale: preloader.controller.artScale
-                transformOrigin: Item.TopLeft
-            }
-            Binding {
-                target: art.movieClip ? art.movieClip.getChildByName("text") : null
-                property: "text"
-                value: preloader.controller.text
-            }
-        }
+        sourceComponent: artComponent
+    }
+    Component {
+        id: artComponent
+        CustomPreloaderArt {}
+    }
+    Binding {
+        target: artLoader.item
+        property: "controller"
+        value: preloader.controller
+        when: artLoader.item !== null
     }
 }

@@ -143,6 +143,21 @@ private:
         return item;
     }
 
+    std::unique_ptr<QObject> createRoomsView(GroupRooms& rooms)
+    {
+        QQmlComponent component(_engine, QUrl(QStringLiteral("qrc:/Tidewarden/qml/components/lobby/rooms/GroupRooms.qml")));
+        std::unique_ptr<QObject> view(component.createWithInitialProperties({{"controller", QVariant::fromValue<QObject*>(&rooms)}}));
+        if (!view)
+            qWarning() << component.errorString();
+        return view;
+    }
+
+    // The QML type an item was made from: its class name without the engine's suffix.
+    static QString typeNameOf(const QObject* item)
+    {
+        return QString::fromUtf8(item->metaObject()->className()).section(QStringLiteral("_QML"), 0, 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -573,15 +588,44 @@ private slots:
         _wire.social->setInvitableFriends({"Ann"});
         listOwnAndOtherTable();
         GroupRooms rooms;
-        QQmlComponent component(_engine, QUrl(QStringLiteral("qrc:/Tidewarden/qml/components/lobby/rooms/GroupRooms.qml")));
-        std::unique_ptr<QObject> view(component.createWithInitialProperties({{"controller", QVariant::fromValue<QObject*>(&rooms)}}));
-        QVERIFY2(view, qPrintable(component.errorString()));
+        std::unique_ptr<QObject> view = createRoomsView(rooms);
+        QVERIFY(view);
         auto* listHalls = view->findChild<QQuickItem*>(QStringLiteral("listHalls"));
         auto* listTables = view->findChild<QQuickItem*>(QStringLiteral("listTables"));
         QVERIFY(listHalls && listTables);
         QCOMPARE(listHalls->property("count").toInt(), 3);
         QCOMPARE(listHalls->property("currentIndex").toInt(), TAB_CURRENT);
         QCOMPARE(listTables->property("count").toInt(), 4);
+        rooms.close();
+    }
+
+    // Every row of the tables list is drawn, each by the renderer its row asks for.
+    void everyTableRowIsDrawnByItsRenderer()
+    {
+        _wire.social->setInvitableFriends({"Ann"});
+        listOwnAndOtherTable();
+        GroupRooms rooms;
+        std::unique_ptr<QObject> view = createRoomsView(rooms);
+        QVERIFY(view);
+        auto* listTables = view->findChild<QQuickItem*>(QStringLiteral("listTables"));
+        TableRowList* rows = tables()->acTables();
+        QCOMPARE(rows->count(), 4);
+        QStringList drawn;
+        QStringList asked;
+        for (int i = 0; i < rows->count(); ++i) {
+            QQuickItem* delegate = nullptr;
+            QMetaObject::invokeMethod(listTables, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate), Q_ARG(int, i));
+            QVERIFY2(delegate, qPrintable(QStringLiteral("row %1 has no delegate").arg(i)));
+            auto* renderer = delegate->property("item").value<QQuickItem*>();
+            QVERIFY2(renderer, qPrintable(QStringLiteral("row %1 is empty").arg(i)));
+            QVERIFY(renderer->height() > 0 && renderer->isVisible());
+            drawn << typeNameOf(renderer);
+            asked << rooms.rendererOf(rows->get(i));
+        }
+        QCOMPARE(drawn, asked);
+        asked.sort();
+        QCOMPARE(asked, (QStringList{GroupRooms::RENDERER_CREATE_TABLE, GroupRooms::RENDERER_INVITE_FRIEND,
+                                     GroupRooms::RENDERER_JOIN_TABLE, GroupRooms::RENDERER_LEAVE_TABLE}));
         rooms.close();
     }
 };

@@ -59,14 +59,17 @@ T.TextField {
         height: control.height
         active: control.promptMade
         visible: false
-        sourceComponent: Text {
-            text: control.placeholderText
-            textFormat: Text.PlainText
-            color: control.placeholderTextColor
-            font: control.font
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
+        sourceComponent: promptComponent
+    }
+    Component {
+        id: promptComponent
+        TextInputPrompt {}
+    }
+    Binding {
+        target: prompt.item
+        property: "field"
+        value: control
+        when: prompt.item !== null
     }
 
     states: [

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tidewarden
 
@@ -52,12 +53,16 @@ PopUpView {
         border.width: 3
 
         Loader {
+            id: tabLoader
             anchors.fill: parent
             anchors.margins: 6
-            sourceComponent: [chips, vip, gifts][root.popUp ? root.popUp.selectedIndexTab : 0]
+            source: ["GroupShopChips.qml", "GroupShopVIP.qml", "GroupShopGifts.qml"][root.popUp ? root.popUp.selectedIndexTab : 0]
         }
     }
-    Component { id: chips; GroupShopChips {} }
-    Component { id: vip; GroupShopVIP {} }
-    Component { id: gifts; GroupShopGifts { controller: root.popUp ? root.popUp.groupShopGifts : null } }
+    Binding {
+        target: tabLoader.item as GroupShopGifts
+        property: "controller"
+        value: root.popUp ? root.popUp.groupShopGifts : null
+        when: (tabLoader.item as GroupShopGifts) !== null
+    }
 }

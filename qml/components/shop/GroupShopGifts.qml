@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tidewarden
 
@@ -51,7 +52,9 @@ Item {
                     id: cellLoader
                     required property TopItem modelData
                     readonly property TopItem entry: modelData
-                    sourceComponent: tab.controller && tab.controller.topItemRendererFunction(modelData) === "ItemRendererTopGift" ? giftCell : inviteCell
+                    // Each cell renderer is the QML file of the same name.
+                    source: (tab.controller && tab.controller.topItemRendererFunction(modelData) === "ItemRendererTopGift"
+                             ? "ItemRendererTopGift" : "ItemRendererTopInvite") + ".qml"
                     Binding { target: cellLoader.item; property: "item"; value: cellLoader.entry; when: cellLoader.item !== null }
                     Binding { target: cellLoader.item; property: "selected"; value: tab.controller !== null && tab.controller.selectedTopItem === cellLoader.entry; when: cellLoader.item !== null }
                     Connections {
@@ -62,8 +65,6 @@ Item {
             }
         }
     }
-    Component { id: giftCell; ItemRendererTopGift {} }
-    Component { id: inviteCell; ItemRendererTopInvite {} }
     ButtonGreenSkin {
         id: buttonRight
         x: parent.width - width - 22

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tidewarden
 
@@ -75,15 +76,9 @@ PopUpView {
                 width: ListView.view.width
                 height: item ? 58 : 0
                 readonly property var row: modelData
-                sourceComponent: {
-                    switch (root.popUp ? root.popUp.rendererOf(modelData) : "") {
-                    case "ItemRendererLeaveTable": return leaveTableRow
-                    case "ItemRendererJoinTable": return joinTableRow
-                    case "ItemRendererInviteFriendTable": return inviteFriendRow
-                    case "ItemRendererCreateTable": return createTableRow
-                    default: return null
-                    }
-                }
+                readonly property string renderer: root.popUp ? root.popUp.rendererOf(modelData) : ""
+                // Each row renderer is the QML file of the same name.
+                source: rowLoader.renderer !== "" ? rowLoader.renderer + ".qml" : ""
                 Binding { target: rowLoader.item; property: "item"; value: rowLoader.row; when: rowLoader.item !== null }
                 Connections {
                     target: rowLoader.item
@@ -94,30 +89,21 @@ PopUpView {
         }
     }
 
-    Component { id: leaveTableRow; ItemRendererLeaveTable {} }
-    Component { id: joinTableRow; ItemRendererJoinTable {} }
-    Component { id: inviteFriendRow; ItemRendererInviteFriendTable {} }
-    Component { id: createTableRow; ItemRendererCreateTable {} }
-
-    Loader {
-        id: mainButton
+    ButtonGreenBigSkin {
+        id: createButton
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.height - 70
-        sourceComponent: STables.state === STables.CREATED ? cancelButton : createButton
+        visible: STables.state !== STables.CREATED
+        enabled: SHalls.state === SHalls.ENTERED && STables.state === STables.NO
+        text: SLocals.texts.buttonCreateTable
+        onClicked: root.popUp.clickMainButton()
     }
-    Component {
-        id: createButton
-        ButtonGreenBigSkin {
-            enabled: SHalls.state === SHalls.ENTERED && STables.state === STables.NO
-            text: SLocals.texts.buttonCreateTable
-            onClicked: root.popUp.clickMainButton()
-        }
-    }
-    Component {
+    ButtonOrangeBigSkin {
         id: cancelButton
-        ButtonOrangeBigSkin {
-            text: SLocals.texts.buttonCancelTable
-            onClicked: root.popUp.clickMainButton()
-        }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height - 70
+        visible: STables.state === STables.CREATED
+        text: SLocals.texts.buttonCancelTable
+        onClicked: root.popUp.clickMainButton()
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tidewarden
 
@@ -99,13 +100,15 @@ PopUpView {
             Repeater {
                 model: STournament.acTop
                 delegate: Loader {
+                    id: rowLoader
                     required property var modelData
                     required property int index
                     width: list.width
-                    sourceComponent: root.popUp && root.popUp.rendererOf(modelData) === "ItemRendererTournamentTop"
-                                     ? topRow : emptyRow
+                    // Each row renderer is the QML file of the same name.
+                    source: (root.popUp && root.popUp.rendererOf(modelData) === "ItemRendererTournamentTop"
+                             ? "ItemRendererTournamentTop" : "ItemRendererTournamentTopEmpty") + ".qml"
                     onLoaded: {
-                        item.item = Qt.binding(() => modelData)
+                        item.item = Qt.binding(() => rowLoader.modelData)
                         item.place = index + 1
                     }
                 }
@@ -118,15 +121,6 @@ PopUpView {
             width: parent.width
             item: SLobby.userInfo
         }
-    }
-
-    Component {
-        id: topRow
-        ItemRendererTournamentTop {}
-    }
-    Component {
-        id: emptyRow
-        ItemRendererTournamentTopEmpty {}
     }
 
     Row {
