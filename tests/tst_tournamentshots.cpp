@@ -1,6 +1,7 @@
 #include "FakeServer.h"
 #include "ScreenClient.h"
 #include "Screenshots.h"
+#include "TimeScale.h"
 
 #include "CustomPreloader.h"
 #include "components/lobby/tournament/ButtonPlayTournamentSkin.h"
@@ -172,13 +173,16 @@ private slots:
     void theLobbyButtonCountsDownThenShowsTheJackpot()
     {
         setTournament(2 * 86400000LL + 3 * 3600000LL + 25 * 60000LL + 9000, 5 * 86400000LL);
-        auto* skin = findItem<ButtonPlayTournamentSkin>(profile()->window()->contentItem());
-        QVERIFY(skin);
-        // The lobby is built under the progress screen, which leaves in its own time.
+        // The lobby is built under the progress screen, both in their own time.
+        ButtonPlayTournamentSkin* skin = nullptr;
+        QVERIFY(QTest::qWaitFor([this, &skin] {
+            skin = findItem<ButtonPlayTournamentSkin>(profile()->window()->contentItem());
+            return skin != nullptr;
+        }, TimeScale::ms(10000)));
         QVERIFY(QTest::qWaitFor([skin] {
             Clock::get()->advance(100);
             return skin->isVisible();
-        }, 10000));
+        }, TimeScale::ms(10000)));
         QCOMPARE(skin->labelText(), SLocals::getInstance()->text(QStringLiteral("buttonTournamentTimeToStart")));
         QCOMPARE(skin->textTimeDays(), QStringLiteral("2"));
         QVERIFY(child(skin, "groupTimer")->isVisible());
