@@ -5,10 +5,12 @@
 
 #include "LocalServerProcess.h"
 #include "PlayingClient.h"
+#include "Screenshots.h"
 #include "SecondClient.h"
 #include "StoreFlow.h"
 #include "TidewardenProfile.h"
 #include "TcpRelay.h"
+#include "components/LabelNumber.h"
 #include "components/popups/GroupPopUp.h"
 #include "components/popups/SPopUps.h"
 #include "components/shop/GroupGiftPurchased.h"
@@ -21,6 +23,7 @@
 #include "game/lottery/SLottery.h"
 #include "global/ObjectListModel.h"
 #include "lobby/SLobby.h"
+#include "platform/Clock.h"
 #include "platform/LocalStoreBilling.h"
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
@@ -184,8 +187,10 @@ private slots:
         // The store has the item; its consumption, and with it the receipt, comes next.
         QVERIFY(_client.waitFor([] { return store()->asked().contains("consume " + StoreFlow::storeItemId(CHIPS_PACK, false)); }));
         relay.inject(fault);
+        const QString shot = QStringLiteral("purchase-") + QTest::currentDataTag();
         if (breaks) {
             QVERIFY2(_client.waitForOverlay(), qPrintable(_client.failure()));
+            QVERIFY(saveScreenshot(tidewarden::getInstance()->window(), shot + "-overlay"));
             QVERIFY(_client.waitFor([flow] { return flow->keptReceipts().size() == 1; }));
             QVERIFY2(_client.tapOverlay(), qPrintable(_client.failure()));
         } else {
@@ -201,6 +206,9 @@ private slots:
         }));
         QCOMPARE(log.count(CREDITED_LINE), 1);
         QCOMPARE(_client.money(), before + CHIPS_PACK_COUNT);
+        // The balance counts up to the new sum before the picture.
+        Clock::get()->advance(LabelNumber::UP_MS);
+        QVERIFY(saveScreenshot(tidewarden::getInstance()->window(), shot + "-balance"));
         QVERIFY(SSocketHTTP::getInstance()->connectedAndAuth());
         QCOMPARE(relay.connectionCount(), breaks ? 2 : 1);
     }
