@@ -85,6 +85,9 @@ QString floodUnread(quint16 port, const QByteArray& signIn, const QByteArray& re
     if (!socket)
         return "no connection";
     socket->setReadBufferSize(1024);
+    // A small window of its own, which the kernel does not grow: what the server sends waits on the
+    // server's side, however busy the machine.
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
     if (!signIn.isEmpty())
         socket->write(signIn);
     writeAll(*socket, repeated(request, times));
