@@ -83,6 +83,8 @@ void StoreFlow::start(const ProfileSettings& settings)
     SSocketHTTP* socket = SSocketHTTP::getInstance();
     socket->removeListener(ServerMethods::auth, this);
     socket->addListener(ServerMethods::auth, this, [this](const SocketEvent& event) { sendKeptReceipts(event); });
+    socket->removeListener(ServerMethods::androidBuy, this);
+    socket->addListener(ServerMethods::androidBuy, this, [this](const SocketEvent& event) { onReceiptAnswered(event); });
 }
 
 void StoreFlow::startBilling()
@@ -164,20 +166,46 @@ void StoreFlow::onConsumeFailed(const BillingReport& report)
     log(QStringLiteral("androidBuyConsumeFailed"), report);
 }
 
-// A receipt is the only proof of a paid purchase: one that the connection cannot carry now
-// waits in the local store for the next authentication.
+// A receipt is the only proof of a paid purchase. It stays in the local store until the server
+// has answered for it: a connection can die with the request still unsent or its answer on the
+// way, and then the receipt goes out again after the next authentication. The server credits an
+// order once and refuses it when it comes again.
 void StoreFlow::sendReceipt(const QString& data, const QString& signature)
 {
-    if (!SSocketHTTP::getInstance()->connectedAndAuth() || !Requests::androidBuy(data, signature))
-        keepReceipt(data, signature);
+    keepReceipt(data, signature);
+    if (SSocketHTTP::getInstance()->connectedAndAuth())
+        Requests::androidBuy(data, signature);
+}
+
+// Any answer ends the receipt's way: credited, or refused, which a second sending would not change.
+void StoreFlow::onReceiptAnswered(const SocketEvent& event)
+{
+    if (!event.call)
+        return;
+    const QStringList receipt{event.call->params.at(0).toString(), event.call->params.at(1).toString()};
+    QList<QStringList> kept = keptReceipts();
+    if (kept.removeAll(receipt) > 0)
+        storeReceipts(kept);
 }
 
 void StoreFlow::keepReceipt(const QString& data, const QString& signature)
 {
-    QJsonArray kept = QJsonDocument::fromJson(LocalStore::getInstance()->value(KEPT_RECEIPTS).toByteArray()).array();
-    kept.append(QJsonArray{data, signature});
-    LocalStore::getInstance()->setValue(KEPT_RECEIPTS, QJsonDocument(kept).toJson(QJsonDocument::Compact));
-    LocalStore::getInstance()->flush();
+    QList<QStringList> kept = keptReceipts();
+    const QStringList receipt{data, signature};
+    if (kept.contains(receipt))
+        return;
+    kept.append(receipt);
+    storeReceipts(kept);
+}
+
+void StoreFlow::storeReceipts(const QList<QStringList>& receipts)
+{
+    QJsonArray kept;
+    for (const QStringList& receipt : receipts)
+        kept.append(QJsonArray::fromStringList(receipt));
+    LocalStore* store = LocalStore::getInstance();
+    store->setValue(KEPT_RECEIPTS, kept.isEmpty() ? QVariant() : QVariant(QJsonDocument(kept).toJson(QJsonDocument::Compact)));
+    store->flush();
 }
 
 QList<QStringList> StoreFlow::keptReceipts() const
@@ -193,13 +221,8 @@ void StoreFlow::sendKeptReceipts(const SocketEvent& event)
 {
     if (event.hasError())
         return;
-    const QList<QStringList> kept = keptReceipts();
-    if (kept.isEmpty())
-        return;
-    LocalStore::getInstance()->setValue(KEPT_RECEIPTS, QVariant());
-    LocalStore::getInstance()->flush();
-    for (const QStringList& receipt : kept)
-        sendReceipt(receipt.at(0), receipt.at(1));
+    for (const QStringList& receipt : keptReceipts())
+        Requests::androidBuy(receipt.at(0), receipt.at(1));
 }
 
 void StoreFlow::log(const QString& prefix, const BillingReport& report)

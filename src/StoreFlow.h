@@ -20,8 +20,8 @@ class Timer;
 // money through the store's billing, each purchase consumed and its receipt handed to the game
 // server; products priced in chips bought from the server; the description of a web payment;
 // interstitial adverts at most one per 10 s; install attribution with the revenue of each store
-// purchase. A receipt that cannot reach the server at once is kept in the local store and sent
-// after the next authentication.
+// purchase. Each receipt is kept in the local store until the server has answered for it, and
+// sent again after each authentication until then.
 class StoreFlow : public QObject
 {
     Q_OBJECT
@@ -56,7 +56,7 @@ public:
     bool shopEnabled() const { return _shopEnabled; }
     bool isAdTimerRunning() const;
     bool isMarked(const QString& itemId) const { return _consumption.contains(itemId); }
-    // Receipts waiting for an authenticated connection, as [data, signature] pairs.
+    // Receipts the server has not answered for yet, as [data, signature] pairs.
     QList<QStringList> keptReceipts() const;
 
 signals:
@@ -73,7 +73,9 @@ private:
     void mark(const QString& itemId);
     void recordRevenue(const BillingReport& report);
     void sendReceipt(const QString& data, const QString& signature);
+    void onReceiptAnswered(const SocketEvent& event);
     void keepReceipt(const QString& data, const QString& signature);
+    static void storeReceipts(const QList<QStringList>& receipts);
     void sendKeptReceipts(const SocketEvent& event);
     void setShopEnabled(bool enabled);
     static void log(const QString& prefix, const BillingReport& report);

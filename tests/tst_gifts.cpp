@@ -288,6 +288,8 @@ private slots:
 
     void aPopUpOfNoNotificationAcknowledgesNothing()
     {
+        // What the earlier tests acknowledged has all arrived before the count.
+        flush();
         auto* popUp = new GroupGiftReceived();
         SPopUps::getInstance()->push(popUp);
         const qsizetype before = _server.receivedMessages(QStringLiteral("notificationReceived")).size();

@@ -1,5 +1,6 @@
 #include "ServerTestCase.h"
 #include "ServerWire.h"
+#include "TimeScale.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -60,7 +61,7 @@ QString expectClosed(QTcpSocket* socket, int timeoutMs, const QString& what)
 bool writeAll(QTcpSocket& socket, const QByteArray& bytes)
 {
     socket.write(bytes);
-    const QDeadlineTimer deadline(60000);
+    const QDeadlineTimer deadline(TimeScale::ms(60000));
     while (socket.bytesToWrite() > 0 && !deadline.hasExpired())
         if (!socket.waitForBytesWritten(int(deadline.remainingTime())) && socket.state() != QAbstractSocket::ConnectedState)
             return false;
@@ -84,10 +85,19 @@ QString floodUnread(quint16 port, const QByteArray& signIn, const QByteArray& re
     if (!socket)
         return "no connection";
     socket->setReadBufferSize(1024);
+    // A small window of its own, which the kernel does not grow: what the server sends waits on the
+    // server's side, however busy the machine.
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
     if (!signIn.isEmpty())
         socket->write(signIn);
     writeAll(*socket, repeated(request, times));
-    return closedByServer(*socket, 30000) ? QString() : "the peer that reads nothing was not dropped";
+    // Still reading nothing (what came while waiting would let a slow server keep up): the
+    // server's reset shows when a write to the socket fails.
+    const bool dropped = QTest::qWaitFor([&] {
+        socket->write(request);
+        return socket->state() == QAbstractSocket::UnconnectedState;
+    }, TimeScale::ms(30000));
+    return dropped ? QString() : "the peer that reads nothing was not dropped";
 }
 
 Abuse silentSockets(int count, const QByteArray& firstBytes, bool http)
@@ -186,6 +196,12 @@ void TestServerHostile::hostileClientsLeaveTheServerSound()
 {
     QFETCH(Abuse, abuse);
     LocalServerProcess server;
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer holds freed memory back to catch a use after the free; what it holds
+    // is not the server's growth.
+    const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+    server.setEnvironmentVariable("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "quarantine_size_mb=8");
+#endif
     QVERIFY(server.start(serverArguments({"--idle-ms", QString::number(IDLE_MS), "--max-unsent-bytes",
                                           QString::number(MAX_UNSENT_BYTES)})));
     const qint64 before = residentKiB(server.processId());
@@ -197,7 +213,7 @@ void TestServerHostile::hostileClientsLeaveTheServerSound()
     ProtocolClient newcomer(server.tcpPort());
     QVERIFY(newcomer.connected());
     QCOMPARE(newcomer.signIn(guestAuth(1)).size(), 4);
-    QVERIFY2(signingIn.elapsed() < 2000, qPrintable(QString("a sign-in took %1 ms").arg(signingIn.elapsed())));
+    QVERIFY2(signingIn.elapsed() < TimeScale::ms(2000), qPrintable(QString("a sign-in took %1 ms").arg(signingIn.elapsed())));
     const qint64 grownKiB = residentKiB(server.processId()) - before;
     QVERIFY2(grownKiB < 64 * 1024, qPrintable(QString("the server grew by %1 KiB").arg(grownKiB)));
     const QByteArray log = server.readLog();

@@ -49,7 +49,6 @@ private:
     QQmlEngine _engine;
     int _marker = 0;
     int _seen = 0;
-    QList<UserInfoGorm*> _players;
 
     void sync()
     {
@@ -109,9 +108,7 @@ private:
 
     UserInfoGorm* player(double uid)
     {
-        auto* record = new UserInfoGorm(uid, QStringLiteral("Player %1").arg(uid), QString(), QString());
-        _players.append(record);
-        return record;
+        return new UserInfoGorm(uid, QStringLiteral("Player %1").arg(uid), QString(), QString(), this);
     }
 
 private slots:

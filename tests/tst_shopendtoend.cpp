@@ -1,14 +1,16 @@
 // The shop and the lottery against the real local server, each scenario in a process of its own (the client is
 // made of singletons): the second client of a gift is this executable again, run with the name
 // of its part.
-// ctest-separate: chipsBoughtThroughTheStore receiptMadeOffLineIsSentAfterTheNextSignIn giftReachesAnotherClient lotteryPlaysChangeTheBalance
+// ctest-separate: chipsBoughtThroughTheStore receiptMadeOffLineIsSentAfterTheNextSignIn giftReachesAnotherClient lotteryPlaysChangeTheBalance aPurchaseReportedThroughAFault:bytewise aPurchaseReportedThroughAFault:merged aPurchaseReportedThroughAFault:split aPurchaseReportedThroughAFault:silent aPurchaseReportedThroughAFault:reset aPurchaseReportedThroughAFault:oversized
 
 #include "LocalServerProcess.h"
 #include "PlayingClient.h"
+#include "Screenshots.h"
 #include "SecondClient.h"
 #include "StoreFlow.h"
 #include "TidewardenProfile.h"
 #include "TcpRelay.h"
+#include "components/LabelNumber.h"
 #include "components/popups/GroupPopUp.h"
 #include "components/popups/SPopUps.h"
 #include "components/shop/GroupGiftPurchased.h"
@@ -21,6 +23,7 @@
 #include "game/lottery/SLottery.h"
 #include "global/ObjectListModel.h"
 #include "lobby/SLobby.h"
+#include "platform/Clock.h"
 #include "platform/LocalStoreBilling.h"
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
@@ -31,6 +34,8 @@
 #include <QtTest>
 #include <cstdio>
 
+Q_DECLARE_METATYPE(TcpRelay::Fault)
+
 namespace {
 const QStringList NO_BOT{"--bot-delay-ms", "600000", "--ping-ms", "500"};
 // The server's 10 000-chip pack for real money, and its shell, a gift for chips.
@@ -39,6 +44,9 @@ constexpr int CHIPS_PACK_COUNT = 10000;
 constexpr int SHELL = 21;
 // What the server's lottery may win.
 const QList<double> LOTTERY_PRIZES{0, 50, 250, 1000};
+
+// What the server logs when it credits the pack.
+const QByteArray CREDITED_LINE = "bought product " + QByteArray::number(CHIPS_PACK) + '\n';
 
 const QByteArray UID_LINE = "e2e uid:";
 const QByteArray GIFT_LINE = "e2e gift from:";
@@ -144,6 +152,65 @@ private slots:
         });
         QVERIFY(flow->keptReceipts().isEmpty());
         QCOMPARE(relay.connectionCount(), 2);
+    }
+
+    void aPurchaseReportedThroughAFault_data()
+    {
+        QTest::addColumn<TcpRelay::Fault>("fault");
+        QTest::addColumn<bool>("breaks");
+        QTest::newRow("bytewise") << TcpRelay::Fault::ByteAtATime << false;
+        QTest::newRow("merged") << TcpRelay::Fault::Merged << false;
+        QTest::newRow("split") << TcpRelay::Fault::SplitCharacters << false;
+        QTest::newRow("silent") << TcpRelay::Fault::Silent << true;
+        QTest::newRow("reset") << TcpRelay::Fault::ResetMidMessage << true;
+        QTest::newRow("oversized") << TcpRelay::Fault::OversizedFrame << true;
+    }
+
+    // The server's stream meets a fault while the store's receipt is on its way to the server.
+    // The harmless faults change nothing the player sees. After the others the overlay shows with
+    // the receipt still kept (unsent, or sent with its answer lost); a tap signs in again, the
+    // receipt goes out again and is answered, and the pack is credited exactly once.
+    void aPurchaseReportedThroughAFault()
+    {
+        QFETCH(TcpRelay::Fault, fault);
+        QFETCH(bool, breaks);
+        QVERIFY2(_server.start(NO_BOT), qPrintable(_server.error()));
+        TcpRelay relay(_server.tcpPort());
+        signIn(relay.port());
+        if (QTest::currentTestFailed())
+            return;
+        StoreFlow* flow = tidewarden::getInstance()->storeFlow();
+        store()->setReportDelayMs(500);
+        const double before = _client.money();
+        _server.readLog();
+        SProducts::getInstance()->buy(SProducts::getInstance()->getProductById(CHIPS_PACK));
+        // The store has the item; its consumption, and with it the receipt, comes next.
+        QVERIFY(_client.waitFor([] { return store()->asked().contains("consume " + StoreFlow::storeItemId(CHIPS_PACK, false)); }));
+        relay.inject(fault);
+        const QString shot = QStringLiteral("purchase-") + QTest::currentDataTag();
+        if (breaks) {
+            QVERIFY2(_client.waitForOverlay(), qPrintable(_client.failure()));
+            QVERIFY(saveScreenshot(tidewarden::getInstance()->window(), shot + "-overlay"));
+            QVERIFY(_client.waitFor([flow] { return flow->keptReceipts().size() == 1; }));
+            QVERIFY2(_client.tapOverlay(), qPrintable(_client.failure()));
+        } else {
+            QVERIFY(_client.waitFor([] { return queued<GroupPopUp>() != nullptr; }));
+            QVERIFY(queued<GroupPopUp>()->text().contains(QStringLiteral("10 000 chips")));
+        }
+        QVERIFY(_client.waitFor([&] { return _client.money() == before + CHIPS_PACK_COUNT; }));
+        // The server logs a credit before it answers for the receipt.
+        QByteArray log;
+        QVERIFY(_client.waitFor([&] {
+            log += _server.readLog();
+            return flow->keptReceipts().isEmpty() && log.contains(CREDITED_LINE);
+        }));
+        QCOMPARE(log.count(CREDITED_LINE), 1);
+        QCOMPARE(_client.money(), before + CHIPS_PACK_COUNT);
+        // The balance counts up to the new sum before the picture.
+        Clock::get()->advance(LabelNumber::UP_MS);
+        QVERIFY(saveScreenshot(tidewarden::getInstance()->window(), shot + "-balance"));
+        QVERIFY(SSocketHTTP::getInstance()->connectedAndAuth());
+        QCOMPARE(relay.connectionCount(), breaks ? 2 : 1);
     }
 
     // A gift for chips from this player to a second client in a process of its own: the

@@ -86,6 +86,11 @@ private:
         QVERIFY(QTest::qWaitFor([socket] { return socket->connectedAndAuth(); }, 3000));
     }
 
+    int lastAndroidBuyId() const
+    {
+        return _server.receivedMessages(QStringLiteral("androidBuy")).last().value("id").toInt();
+    }
+
     QList<QJsonArray> androidBuys() const
     {
         QList<QJsonArray> result;
@@ -138,6 +143,8 @@ private slots:
         SPopUps::getInstance()->removeAll();
         Clock::get()->advance(SPopUps::SHOW_NEXT_AFTER_REMOVAL_MS);
         SLobby::getInstance()->userInfo()->setVip(false);
+        // This server answers no receipt unless a test says so: none may wait from an earlier test.
+        LocalStore::getInstance()->setValue(StoreFlow::KEPT_RECEIPTS, QVariant());
         startFlow();
     }
 
@@ -288,12 +295,53 @@ private slots:
         authenticate();
         QVERIFY(QTest::qWaitFor([&] { return androidBuys().size() == before + 1; }, 3000));
         QCOMPARE(androidBuys().last(), QJsonArray::fromStringList(kept.first()));
-        QVERIFY(flow()->keptReceipts().isEmpty());
+        _server.answer(lastAndroidBuyId(), true);
+        QVERIFY(QTest::qWaitFor([this] { return flow()->keptReceipts().isEmpty(); }, 3000));
         _server.disconnectClient();
         QVERIFY(QTest::qWaitFor([] { return !SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
         authenticate();
         flush();
         QCOMPARE(androidBuys().size(), before + 1);
+    }
+
+    void aReceiptGoesOutAfterEachSignInUntilTheServerAnswers_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("credited") << false;
+        QTest::newRow("refused") << true;
+    }
+
+    // The connection dies with the receipt sent and its answer not yet come: it may never have
+    // reached the server, so it goes out again after the next sign-in. Once answered, credited or
+    // refused, it is sent no more.
+    void aReceiptGoesOutAfterEachSignInUntilTheServerAnswers()
+    {
+        QFETCH(bool, refused);
+        flush();
+        const qsizetype before = androidBuys().size();
+        TidewardenProfile::getInstance()->hooks().buy(7);
+        letStoreReport();
+        QVERIFY(QTest::qWaitFor([&] { return androidBuys().size() == before + 1; }, 3000));
+        const QJsonArray receipt = androidBuys().last();
+        QCOMPARE(flow()->keptReceipts(), (QList<QStringList>{{receipt.at(0).toString(), receipt.at(1).toString()}}));
+        for (int signIn = 0; signIn < 2; ++signIn) {
+            _server.disconnectClient();
+            QVERIFY(QTest::qWaitFor([] { return !SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+            authenticate();
+            QVERIFY(QTest::qWaitFor([&] { return androidBuys().size() == before + 2 + signIn; }, 3000));
+            QCOMPARE(androidBuys().last(), receipt);
+        }
+        if (refused)
+            _server.answerError(lastAndroidBuyId(), 403, QStringLiteral("Wrong receipt"));
+        else
+            _server.answer(lastAndroidBuyId(), true);
+        QVERIFY(QTest::qWaitFor([this] { return flow()->keptReceipts().isEmpty(); }, 3000));
+        _server.disconnectClient();
+        QVERIFY(QTest::qWaitFor([] { return !SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+        authenticate();
+        flush();
+        QCOMPARE(androidBuys().size(), before + 3);
+        QCOMPARE(SPopUps::getInstance()->length(), 0);
     }
 
     void adsArePacedByTenSeconds_data()

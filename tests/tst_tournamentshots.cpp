@@ -1,6 +1,7 @@
 #include "FakeServer.h"
 #include "ScreenClient.h"
 #include "Screenshots.h"
+#include "TimeScale.h"
 
 #include "CustomPreloader.h"
 #include "components/lobby/tournament/ButtonPlayTournamentSkin.h"
@@ -172,15 +173,15 @@ private slots:
     void theLobbyButtonCountsDownThenShowsTheJackpot()
     {
         setTournament(2 * 86400000LL + 3 * 3600000LL + 25 * 60000LL + 9000, 5 * 86400000LL);
-        // The views of the main group are built once the progress screen is drawn.
-        QTRY_VERIFY_WITH_TIMEOUT(profile()->screensReady(), 10000);
+        // The views of the main group are built once the progress screen is drawn; the lobby is
+        // built under the progress screen, which leaves in its own time.
+        QTRY_VERIFY_WITH_TIMEOUT(profile()->screensReady(), TimeScale::ms(10000));
         auto* skin = findItem<ButtonPlayTournamentSkin>(profile()->window()->contentItem());
         QVERIFY(skin);
-        // The lobby is built under the progress screen, which leaves in its own time.
         QVERIFY(QTest::qWaitFor([skin] {
             Clock::get()->advance(100);
             return skin->isVisible();
-        }, 10000));
+        }, TimeScale::ms(10000)));
         QCOMPARE(skin->labelText(), SLocals::getInstance()->text(QStringLiteral("buttonTournamentTimeToStart")));
         QCOMPARE(skin->textTimeDays(), QStringLiteral("2"));
         QVERIFY(child(skin, "groupTimer")->isVisible());

@@ -1,4 +1,5 @@
 #include "ClientSync.h"
+#include "TimeScale.h"
 
 #include "FakeServer.h"
 #include "sockets/SSocketHTTP.h"
@@ -20,7 +21,7 @@ bool syncWithClient(FakeServer& server, int timeoutMs)
         seen = event.params.toArray().at(0).toInt();
     });
     server.push(MARKER, QJsonArray{marker});
-    const bool synced = QTest::qWaitFor([&] { return seen == marker; }, timeoutMs);
+    const bool synced = QTest::qWaitFor([&] { return seen == marker; }, TimeScale::ms(timeoutMs));
     SSocketHTTP::getInstance()->removeListeners(&owner);
     return synced;
 }

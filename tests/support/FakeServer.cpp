@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "TimeScale.h"
 
 #include "HttpResponse.h"
 #include "Messages.h"
@@ -105,7 +106,7 @@ bool FakeServer::hasClient() const
 
 bool FakeServer::waitForClient(int timeoutMs)
 {
-    return QTest::qWaitFor([this] { return hasClient(); }, timeoutMs);
+    return QTest::qWaitFor([this] { return hasClient(); }, TimeScale::ms(timeoutMs));
 }
 
 void FakeServer::disconnectClient()
@@ -201,12 +202,12 @@ QList<QJsonObject> FakeServer::receivedMessages(const QString& method) const
 
 bool FakeServer::waitForMessages(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([this, count] { return _receivedMessages.size() >= count; }, timeoutMs);
+    return QTest::qWaitFor([this, count] { return _receivedMessages.size() >= count; }, TimeScale::ms(timeoutMs));
 }
 
 bool FakeServer::waitForMethod(const QString& method, int timeoutMs)
 {
-    return QTest::qWaitFor([this, &method] { return !receivedMessages(method).isEmpty(); }, timeoutMs);
+    return QTest::qWaitFor([this, &method] { return !receivedMessages(method).isEmpty(); }, TimeScale::ms(timeoutMs));
 }
 
 // ---- HTTP
@@ -272,7 +273,7 @@ void FakeServer::handlePoll(QTcpSocket* socket, const HttpRequest& request)
 
 bool FakeServer::waitForHeldPolls(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([this, count] { return _heldPolls.size() >= count; }, timeoutMs);
+    return QTest::qWaitFor([this, count] { return _heldPolls.size() >= count; }, TimeScale::ms(timeoutMs));
 }
 
 void FakeServer::releaseHeldPoll(int index)
@@ -380,5 +381,5 @@ QList<HttpRequest> FakeServer::httpRequestsTo(const QString& path) const
 
 bool FakeServer::waitForHttpRequests(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([this, count] { return _httpRequests.size() >= count; }, timeoutMs);
+    return QTest::qWaitFor([this, count] { return _httpRequests.size() >= count; }, TimeScale::ms(timeoutMs));
 }

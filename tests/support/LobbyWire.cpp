@@ -1,4 +1,5 @@
 #include "LobbyWire.h"
+#include "TimeScale.h"
 
 #include "Messages.h"
 #include "SocState.h"
@@ -150,7 +151,7 @@ void LobbyWire::answerError(const QString& method, int code)
 
 bool LobbyWire::waitFor(const std::function<bool()>& done, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
+    const QDeadlineTimer deadline(TimeScale::ms(timeoutMs));
     QTimer wake;
     wake.start(20);
     while (!done()) {

@@ -1,9 +1,12 @@
 #include "LocalServerProcess.h"
+#include "TimeScale.h"
 
 #include <QTest>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
-constexpr int START_TIMEOUT_MS = 10000;
+const int START_TIMEOUT_MS = TimeScale::ms(10000);
 }
 
 LocalServerProcess::~LocalServerProcess()
@@ -37,6 +40,15 @@ QByteArray LocalServerProcess::readLog()
     return _process.readAllStandardError();
 }
 
+void LocalServerProcess::setEnvironmentVariable(const QString& name, const QString& value)
+{
+    QProcessEnvironment environment = _process.processEnvironment();
+    if (environment.isEmpty())
+        environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(name, value);
+    _process.setProcessEnvironment(environment);
+}
+
 bool LocalServerProcess::launch(quint16 tcpPort, quint16 httpPort)
 {
     _error.clear();
@@ -45,6 +57,8 @@ bool LocalServerProcess::launch(quint16 tcpPort, quint16 httpPort)
         return fail(QStringLiteral("TW_SERVER does not name the server executable"));
     const QStringList ports{QStringLiteral("--port"), QString::number(tcpPort), QStringLiteral("--http-port"),
                             QString::number(httpPort)};
+    // A test that aborts (a failed sanitizer check) runs no destructor: the server goes with it.
+    _process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     _process.start(program, ports + _options);
     if (!_process.waitForStarted(START_TIMEOUT_MS))
         return fail(QStringLiteral("it did not start: ") + _process.errorString());

@@ -16,6 +16,8 @@ public:
     LocalServerProcess& operator=(const LocalServerProcess&) = delete;
     ~LocalServerProcess();
 
+    // A variable of the server's environment, for the processes started from now on.
+    void setEnvironmentVariable(const QString& name, const QString& value);
     // Starts the server with these options (its ports aside) and waits for its "ports" line.
     // False, with the reason in error(), when it does not come up.
     bool start(const QStringList& options = {});

@@ -1,4 +1,5 @@
 #include "PlayingClient.h"
+#include "TimeScale.h"
 
 #include "GCannon.h"
 #include "ScreenClient.h"
@@ -114,7 +115,7 @@ bool PlayingClient::fail(const QString& what)
 
 bool PlayingClient::waitFor(const std::function<bool()>& done, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
+    const QDeadlineTimer deadline(TimeScale::ms(timeoutMs));
     QTimer wake;
     wake.start(WAKE_MS);
     while (!done()) {

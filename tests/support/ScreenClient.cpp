@@ -1,4 +1,5 @@
 #include "ScreenClient.h"
+#include "TimeScale.h"
 
 #include "FakeServer.h"
 #include "ProfileSettings.h"
@@ -56,11 +57,11 @@ void startClient(FakeServer& server, const QSize& window)
 
 void signIn(FakeServer& server, double userId)
 {
-    QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
+    QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, TimeScale::ms(5000)));
     QVERIFY(server.waitForMethod(QStringLiteral("auth")));
     server.answer(server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
                   QJsonObject{{"userId", userId}, {"authToken", "t0k"}});
-    QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+    QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, TimeScale::ms(3000)));
     // The screens are built a part in each frame, and the progress screen leaves after them.
-    QVERIFY(QTest::qWaitFor([] { return !tidewarden::getInstance()->preloader()->shown(); }, 10000));
+    QVERIFY(QTest::qWaitFor([] { return !tidewarden::getInstance()->preloader()->shown(); }, TimeScale::ms(10000)));
 }

@@ -3,6 +3,7 @@
 #include "Cells.h"
 #include "LocalServerProcess.h"
 #include "ShipTriple.h"
+#include "TimeScale.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -182,7 +183,7 @@ class ProtocolClient : public Wire
 public:
     explicit ProtocolClient(quint16 port) { _socket.connectToHost(QHostAddress::LocalHost, port); }
 
-    bool connected() { return _socket.waitForConnected(3000); }
+    bool connected() { return _socket.waitForConnected(TimeScale::ms(3000)); }
     void write(const QByteArray& bytes) override
     {
         _socket.write(bytes);
@@ -191,6 +192,8 @@ public:
     QList<QJsonObject> read(int count) override
     {
         // Waiting on the socket itself answers as soon as the bytes come.
+        // Not scaled: a read that expects nothing more waits this long, and the server's pings
+        // come every 10 s.
         const QDeadlineTimer deadline(3000);
         _buffer += _socket.readAll();
         while (_buffer.count('\x03') < count && _socket.waitForReadyRead(int(deadline.remainingTime())))
@@ -613,14 +616,14 @@ inline QByteArray rawHttp(quint16 port, const QByteArray& bytes)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(3000))
+    if (!socket.waitForConnected(TimeScale::ms(3000)))
         return {};
     socket.write(bytes);
     QByteArray received;
     std::ignore = QTest::qWaitFor([&] {
         received += socket.readAll();
         return socket.state() == QAbstractSocket::UnconnectedState;
-    }, 3000);
+    }, TimeScale::ms(3000));
     return received + socket.readAll();
 }
 
@@ -639,7 +642,7 @@ struct Reply
 inline Reply finish(QNetworkReply* reply)
 {
     std::unique_ptr<QNetworkReply> owned(reply);
-    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 3000))
+    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, TimeScale::ms(3000)))
         return {};
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
             reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()};
@@ -681,7 +684,7 @@ public:
     {
         QElapsedTimer waited;
         waited.start();
-        while (_received.size() < count && waited.elapsed() < 3000) {
+        while (_received.size() < count && waited.elapsed() < TimeScale::ms(3000)) {
             const qsizetype before = _received.size();
             take(postPoll(_network, _port, _token, QByteArray()));
             if (_received.size() == before)
