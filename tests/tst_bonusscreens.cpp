@@ -80,29 +80,10 @@ private:
 private slots:
     void initTestCase()
     {
-        useTheDisplaysRenderer();
-        LocalStore::getInstance()->clearForTests();
-        AnimationDriver::useManual();
-        QVERIFY(_server.serveContentLocales());
         for (const QString& name : PICTURES)
             QVERIFY(_server.serveContentFile(QStringLiteral("/tidewarden/quests/") + name));
-
-        ProfileSettings settings = ProfileSettings::defaults();
-        settings.staticURL = _server.httpBase();
-        settings.host = QStringLiteral("127.0.0.1");
-        settings.port = _server.tcpPort();
-        settings.pushMode = QStringLiteral("none");
-        settings.windowWidth = 960;
-        settings.windowHeight = 640;
-        TidewardenProfile::getInstance()->configure(settings);
-        TidewardenProfile::getInstance()->setDeviceLanguage(screenLanguage());
-        profile()->start();
-        QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
-        Clock::get()->advance(CustomPreloader::TWEEN_MS);
-        QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
-        _server.answer(_server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
-                       QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
-        QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+        startClient(_server, QSize(960, 640));
+        signInOnSteppedClock(_server, 1234567);
     }
 
     void init()

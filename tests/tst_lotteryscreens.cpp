@@ -75,28 +75,8 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!qEnvironmentVariableIsSet("TW_SCREENSHOTS"))
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        LocalStore::getInstance()->clearForTests();
-        AnimationDriver::useManual();
-        QVERIFY(_server.serveContentLocales());
-        ProfileSettings settings = ProfileSettings::defaults();
-        settings.staticURL = _server.httpBase();
-        settings.host = QStringLiteral("127.0.0.1");
-        settings.port = _server.tcpPort();
-        settings.pushMode = QStringLiteral("none");
-        settings.windowWidth = 960;
-        settings.windowHeight = 640;
-        TidewardenProfile::getInstance()->configure(settings);
-        TidewardenProfile::getInstance()->setDeviceLanguage(screenLanguage());
-        application()->start();
-        QVERIFY(application()->window());
-        QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
-        Clock::get()->advance(CustomPreloader::TWEEN_MS);
-        QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
-        _server.answer(_server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
-                       QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
-        QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+        startClient(_server, QSize(960, 640));
+        signInOnSteppedClock(_server, 1234567);
         QVERIFY(QTest::qWaitFor([] { return tidewarden::getInstance()->screensReady(); }, 5000));
         _server.push(QStringLiteral("setLottery"), QJsonArray{100, 0});
         _server.push(QStringLiteral("haveFreeLottery"), QJsonArray{1});

@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "ScreenClient.h"
 #include "Screenshots.h"
 
 #include "Cells.h"
@@ -167,35 +168,14 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!qEnvironmentVariableIsSet("TW_SCREENSHOTS"))
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        LocalStore::getInstance()->clearForTests();
-        AnimationDriver::useManual();
-        QVERIFY(_server.serveContentLocales());
         for (const QString& name : {"shell", "anchor", "compass", "chest"}) {
             QVERIFY(_server.serveContentFile("/tidewarden/images/gifts/" + name + ".png"));
             QVERIFY(_server.serveContentFile("/tidewarden/images/gifts/" + name + "_200.png"));
         }
         QVERIFY(_server.serveContentFile("/tidewarden/quests/achievement_first_win.png"));
         QVERIFY(_server.serveContentFile("/tidewarden/quests/quest_play.png"));
-        ProfileSettings settings = ProfileSettings::defaults();
-        settings.staticURL = _server.httpBase();
-        settings.host = QStringLiteral("127.0.0.1");
-        settings.port = _server.tcpPort();
-        settings.pushMode = QStringLiteral("none");
-        settings.windowWidth = 960;
-        settings.windowHeight = 640;
-        TidewardenProfile::getInstance()->configure(settings);
-        const QString language = qEnvironmentVariable("TW_SCREENSHOTS_LANGUAGE", QStringLiteral("en"));
-        TidewardenProfile::getInstance()->setDeviceLanguage(language);
-        application()->start();
-        QVERIFY(application()->window());
-        QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, 5000));
-        Clock::get()->advance(CustomPreloader::TWEEN_MS);
-        QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
-        _server.answer(_server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
-                       QJsonObject{{"userId", OWN_UID}, {"authToken", "t0k"}});
-        QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, 3000));
+        startClient(_server, QSize(960, 640));
+        signInOnSteppedClock(_server, OWN_UID);
     }
 
     void init()

@@ -2,12 +2,14 @@
 #include "TimeScale.h"
 
 #include "FakeServer.h"
+#include "CustomPreloader.h"
 #include "ProfileSettings.h"
 #include "TidewardenProfile.h"
 #include "components/popups/PopUpLayer.h"
 #include "global/LocalStore.h"
 #include "global/SGlobal.h"
 #include "platform/AnimationDriver.h"
+#include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
 
@@ -55,13 +57,38 @@ void startClient(FakeServer& server, const QSize& window)
     QVERIFY(PopUpLayer::current());
 }
 
-void signIn(FakeServer& server, double userId)
+namespace {
+void waitForLobby()
 {
     QVERIFY(QTest::qWaitFor([] { return SGlobal::getInstance()->state() == SGlobal::LOBBY; }, TimeScale::ms(5000)));
+}
+
+void answerSignIn(FakeServer& server, double userId)
+{
     QVERIFY(server.waitForMethod(QStringLiteral("auth")));
     server.answer(server.receivedMessages(QStringLiteral("auth")).first().value("id").toInt(),
                   QJsonObject{{"userId", userId}, {"authToken", "t0k"}});
     QVERIFY(QTest::qWaitFor([] { return SSocketHTTP::getInstance()->connectedAndAuth(); }, TimeScale::ms(3000)));
+}
+}
+
+void signInOnSteppedClock(FakeServer& server, double userId)
+{
+    waitForLobby();
+    if (QTest::currentTestFailed())
+        return;
+    Clock::get()->advance(CustomPreloader::TWEEN_MS);
+    answerSignIn(server, userId);
+}
+
+void signIn(FakeServer& server, double userId)
+{
+    waitForLobby();
+    if (QTest::currentTestFailed())
+        return;
+    answerSignIn(server, userId);
+    if (QTest::currentTestFailed())
+        return;
     // The screens are built a part in each frame, and the progress screen leaves after them.
     QVERIFY(QTest::qWaitFor([] { return !tidewarden::getInstance()->preloader()->shown(); }, TimeScale::ms(10000)));
 }

@@ -21,3 +21,6 @@ void startSignedInClient(FakeServer& server, const QSize& window, double userId)
 // which returns once the progress screen has left.
 void startClient(FakeServer& server, const QSize& window);
 void signIn(FakeServer& server, double userId);
+// The sign-in of the tests that step the clock: the progress screen's tween is stepped through
+// before the sign-in is answered; returns once the connection is signed in.
+void signInOnSteppedClock(FakeServer& server, double userId);
