@@ -274,7 +274,8 @@ Item {
             id: buttonChat
             anchors.verticalCenter: parent.verticalCenter
             height: 30
-            checked: true
+            checkable: false
+            checked: SChat.visible
             text: SLocals.texts.buttonChat
             onClicked: screen.controller.clickToggle()
         }

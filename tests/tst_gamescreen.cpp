@@ -11,6 +11,7 @@
 #include "game/GroupGameResult.h"
 #include "game/GroupTimer.h"
 #include "game/GroupTimerDigits.h"
+#include "game/SChat.h"
 #include "game/SGame.h"
 #include "global/SGlobal.h"
 #include "lobby/SLobby.h"
@@ -894,6 +895,30 @@ private slots:
             dialog->cancel();
         QCOMPARE(_wire.sentSince(mark), sent);
         QCOMPARE(SGlobal::getInstance()->state(), state);
+    }
+
+    void theChatToggleShowsAndHidesTheChatOfADuel_data()
+    {
+        QTest::addColumn<double>("opponent");
+        QTest::addColumn<bool>("visibleAfterOneClick");
+        QTest::newRow("a duel") << double(RIVAL) << false;
+        QTest::newRow("no opponent: only the click") << 0.0 << true;
+    }
+
+    void theChatToggleShowsAndHidesTheChatOfADuel()
+    {
+        QFETCH(double, opponent);
+        QFETCH(bool, visibleAfterOneClick);
+        SChat* chat = SChat::getInstance();
+        chat->setOpponentUid(opponent);
+        chat->setVisible(true);
+        QSignalSpy* clicks = spySound(SSounds::click, this);
+        _screen->clickToggle();
+        QCOMPARE(chat->visible(), visibleAfterOneClick);
+        QCOMPARE(clicks->size(), 1);
+        _screen->clickToggle();
+        QVERIFY(chat->visible());
+        chat->setOpponentUid(0);
     }
 
     void aTrainingGame()

@@ -7,6 +7,7 @@
 #include "components/shop/SProducts.h"
 #include "game/GroupGiftPurchasedSmall.h"
 #include "game/GroupGameResult.h"
+#include "game/SChat.h"
 #include "game/GroupGiftReceivedSmall.h"
 #include "game/SGame.h"
 #include "global/JsonValues.h"
@@ -383,9 +384,15 @@ void GroupGame::openShop(int tab)
     guarded("GroupGame.openShop", [tab] { SProducts::getInstance()->showShop(tab); });
 }
 
+// The top bar's toggle shows and hides the chat of a duel; without an opponent it only clicks.
 void GroupGame::clickToggle()
 {
-    guarded("GroupGame.clickToggle", [] { playClick(); });
+    guarded("GroupGame.clickToggle", [] {
+        playClick();
+        SChat* chat = SChat::getInstance();
+        if (chat->hasOpponent())
+            chat->setVisible(!chat->visible());
+    });
 }
 
 void GroupGame::clickHelp()
