@@ -130,10 +130,15 @@ private slots:
 
     void anInGameNotice()
     {
-        SGlobal::getInstance()->setState(SGlobal::GAME);
+        // The notice shows on the game screen, which shows once a game has begun.
+        const QJsonObject self{{"id", 1234567}, {"name", "Corvina"}};
+        const QJsonObject giver{{"id", 555}, {"name", "Captain Ann"}};
+        _server.push(QStringLiteral("startGame"),
+                     QJsonArray{QJsonObject{{"id", ++_nextId}, {"bet", 100}, {"players", QJsonArray{self, giver}}, {"turnTimeout", 30000}}});
+        GroupGame* screen = application()->groupMain()->groupGame();
+        QVERIFY(QTest::qWaitFor([screen] { return screen->visible(); }, 3000));
         _server.push(QStringLiteral("giftReceived"),
                      QJsonArray{++_nextId, 23, 555, "Captain Ann", QString(), 1234567, 500, serverText("Compass", "Компас"), gift("compass")});
-        GroupGame* screen = application()->groupMain()->groupGame();
         QVERIFY(QTest::qWaitFor([screen] { return screen->giftNotice() != nullptr; }, 3000));
         settle();
         save(QStringLiteral("gift-notice"));
