@@ -1,6 +1,7 @@
 #include "PingService.h"
 
 #include "Messages.h"
+#include "Session.h"
 #include "SessionRegistry.h"
 
 #include <QJsonArray>
@@ -15,8 +16,9 @@ PingService::PingService(const SessionRegistry& sessions, int intervalMs, QObjec
 
 void PingService::ping()
 {
-    const QJsonObject message = Messages::push("ping", QJsonArray{});
-    for (Session* session : _sessions.online())
-        if (session->onSocket())
-            session->send(message);
+    const QByteArray frame = Messages::frame(Messages::push("ping", QJsonArray{}));
+    _pings.start(_sessions.online(), [frame](Session& session) {
+        if (session.onSocket())
+            session.sendFrame(frame);
+    });
 }

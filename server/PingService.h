@@ -1,12 +1,14 @@
 #pragma once
 
+#include "SlicedSend.h"
+
 #include <QObject>
 #include <QTimer>
 
 class SessionRegistry;
 
 // Pushes "ping" at a fixed interval to every player on line over a socket, so that the client
-// can tell a live socket from a dead one. Polling players get none.
+// can tell a live socket from a dead one, a slice of them at a time. Polling players get none.
 class PingService : public QObject
 {
     Q_OBJECT
@@ -18,4 +20,5 @@ private:
 
     const SessionRegistry& _sessions;
     QTimer _timer;
+    SlicedSend _pings;
 };

@@ -13,10 +13,8 @@ SessionRegistry::SessionRegistry(int pollTimeoutMs, int onlinePushMs, QObject* p
 {
     _pushHold.setSingleShot(true);
     _pushHold.setInterval(onlinePushMs);
-    connect(&_pushHold, &QTimer::timeout, this, [this] {
-        if (_pushWaiting)
-            pushOnline();
-    });
+    connect(&_pushHold, &QTimer::timeout, this, &SessionRegistry::pushWaitingCount);
+    connect(&_push, &SlicedSend::finished, this, &SessionRegistry::pushWaitingCount);
 }
 
 Session& SessionRegistry::sessionOf(Account& account)
@@ -60,26 +58,43 @@ void SessionRegistry::tellOnline(Session& session)
 
 void SessionRegistry::announceOnline()
 {
-    if (_pushHold.isActive()) {
+    if (_pushHold.isActive() || _push.running()) {
         _pushWaiting = true;
         return;
     }
     pushOnline();
 }
 
+void SessionRegistry::pushWaitingCount()
+{
+    if (_pushWaiting && !_pushHold.isActive() && !_push.running())
+        pushOnline();
+}
+
 void SessionRegistry::pushOnline()
 {
     _pushWaiting = false;
     const int count = onlineCount();
-    const QByteArray frame = Messages::frame(Messages::push("setOnlineUsers", QJsonArray{count}));
-    bool pushed = false;
-    for (Session* session : std::as_const(_byUserId)) {
-        if (!session->online() || session->toldOnline() == count)
-            continue;
-        session->setToldOnline(count);
-        session->sendFrame(frame);
-        pushed = true;
-    }
-    if (pushed && _onlinePushMs > 0)
+    QList<Session*> untold;
+    for (Session* session : std::as_const(_byUserId))
+        if (session->online() && session->toldOnline() != count)
+            untold.append(session);
+    if (untold.isEmpty())
+        return;
+    if (_onlinePushMs > 0)
         _pushHold.start();
+    _push.start(std::move(untold), [this](Session& session) { tellIfChanged(session); });
+}
+
+void SessionRegistry::tellIfChanged(Session& session)
+{
+    const int count = onlineCount();
+    if (!session.online() || session.toldOnline() == count)
+        return;
+    if (_countFramed != count) {
+        _countFrame = Messages::frame(Messages::push("setOnlineUsers", QJsonArray{count}));
+        _countFramed = count;
+    }
+    session.setToldOnline(count);
+    session.sendFrame(_countFrame);
 }

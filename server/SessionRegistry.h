@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Session.h"
+#include "SlicedSend.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -13,8 +14,9 @@ class Account;
 // The session of each player who has signed in during the run, and the count of players on
 // line: a player is told the count when signing in, and the players on line whenever it changes,
 // at most once in the push interval, so that a crowd signing in costs one push a second to each
-// player instead of one per newcomer. A player going off line is announced to whoever keeps its
-// place.
+// player instead of one per newcomer; a push to a crowd goes out a slice at a time, each player
+// getting the count as it stands when its slice comes. A player going off line is announced to
+// whoever keeps its place.
 class SessionRegistry : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,8 @@ signals:
 
 private:
     void pushOnline();
+    void tellIfChanged(Session& session);
+    void pushWaitingCount();
 
     const int _pollTimeoutMs;
     const int _onlinePushMs;
@@ -46,4 +50,8 @@ private:
     // Runs for the interval after each push; a change meanwhile waits for it.
     QTimer _pushHold;
     bool _pushWaiting = false;
+    SlicedSend _push;
+    // The push of the current count, framed once for every player told it.
+    QByteArray _countFrame;
+    int _countFramed = Session::UNTOLD;
 };

@@ -45,9 +45,21 @@ void SocketClient::write(const QByteArray& frame)
 {
     if (_socket->state() != QAbstractSocket::ConnectedState || !_watch->open())
         return;
-    // Buffered: the answer and the pushes of the same request leave in one write.
+    // Buffered: the answer and the pushes of the same request leave in one write, when the event
+    // loop comes round, without waiting for the socket to be told writable.
     _socket->write(frame);
     _watch->checkOutput();
+    if (!_flushPosted) {
+        _flushPosted = true;
+        QMetaObject::invokeMethod(this, &SocketClient::flush, Qt::QueuedConnection);
+    }
+}
+
+void SocketClient::flush()
+{
+    _flushPosted = false;
+    if (_socket->state() == QAbstractSocket::ConnectedState)
+        _socket->flush();
 }
 
 void SocketClient::takenOver()

@@ -31,10 +31,12 @@ private:
     void read();
     void handleText(const QByteArray& text);
     void closed();
+    void flush();
 
     QTcpSocket* _socket;
     SocketWatch* _watch;
     const Dispatcher& _dispatcher;
     JsonObjectScanner _scanner;
     QString _name;
+    bool _flushPosted = false;
 };

@@ -1,3 +1,4 @@
+#include "EpollEventDispatcher.h"
 #include "GameServer.h"
 #include "ServerOptions.h"
 
@@ -8,10 +9,10 @@
 
 int main(int argc, char* argv[])
 {
-    // The GLib event loop checks each socket's notifier as a source of its own at every turn, which
-    // with thousands of players on line costs more than the requests; the plain loop polls them
-    // all in one call.
-    qputenv("QT_NO_GLIB", "1");
+    // Qt's own loops look at every socket's notifier at every turn (GLib's as a source of its own,
+    // the plain one in one poll() of them all), which with thousands of players on line costs more
+    // than the requests; an epoll set hands over only the sockets that are ready.
+    QCoreApplication::setEventDispatcher(new EpollEventDispatcher);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("tidewarden-server");
     QString error;

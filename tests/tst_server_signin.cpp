@@ -43,6 +43,7 @@ private slots:
     void signInPushesCountPurseAndHalls();
     void onlineCountFollowsSockets();
     void aCrowdSigningInCostsOnePushOfTheCountAnInterval();
+    void everyoneOfALargeCrowdHearsTheLastCountAndThePings();
     void aSignInsAnswerAndPushesLeaveInOneWrite();
     void refusedAuthSignsTheSocketOut();
     void onlineCountFollowsPolling();
@@ -295,6 +296,34 @@ void TestServerSignIn::aCrowdSigningInCostsOnePushOfTheCountAnInterval()
     crowd.pop_back();
     QCOMPARE(texts(first.read(1)), text(onlineUsers(5)));
     QCOMPARE(first.read(1), QList<QJsonObject>());
+}
+
+// A push to everyone on line goes out a slice of the players at a time: the crowd here is several
+// slices, and its last player must hear what its first one does.
+void TestServerSignIn::everyoneOfALargeCrowdHearsTheLastCountAndThePings()
+{
+    constexpr int CROWD = 1200;
+    LocalServerProcess server;
+    QVERIFY(server.start(serverArguments({"--online-push-ms", "200", "--ping-ms", "1000"})));
+    std::vector<std::unique_ptr<ProtocolClient>> crowd;
+    for (int count = 1; count <= CROWD; ++count) {
+        crowd.push_back(std::make_unique<ProtocolClient>(server.tcpPort()));
+        QVERIFY(crowd.back()->connected());
+        QCOMPARE(texts(crowd.back()->signIn(guestAuth(1)).mid(1, 1)), text(onlineUsers(count)));
+        // The server's log goes to a pipe that only the event loop empties: full, it would stop the server.
+        QCoreApplication::processEvents();
+    }
+    const QJsonObject ping = push("ping", QJsonArray{});
+    for (int index = 0; index < CROWD; ++index) {
+        bool toldAll = index == CROWD - 1;
+        bool pinged = false;
+        while (!toldAll || !pinged) {
+            const QList<QJsonObject> next = crowd[index]->read(1);
+            QVERIFY2(!next.isEmpty(), qPrintable(QStringLiteral("player %1: told all %2, pinged %3").arg(index).arg(toldAll).arg(pinged)));
+            toldAll = toldAll || next.first() == onlineUsers(CROWD);
+            pinged = pinged || next.first() == ping;
+        }
+    }
 }
 
 void TestServerSignIn::aSignInsAnswerAndPushesLeaveInOneWrite()
