@@ -6,10 +6,12 @@ sign-ins are under way at once, as a steady stream of newcomers would be. Once e
 line (or --limit-s has passed) the guests stay connected, reading what the server pushes, for
 --idle-s seconds, while the server's CPU time is read from /proc. Prints one JSON line.
 
-The guests are shared among --workers processes, each with an event loop of its own: one Python
-process reading what the server pushes to 10,000 sockets (the count of players on line, once a
-second) would be busy long enough for the sign-ins waiting behind it to measure the client, not
-the server. The CPU time of the workers is reported beside the server's.
+A guest on line reads nothing more until the others of its share are on line too: what the
+server pushes meanwhile (the count of players on line, once a second, to every guest) waits in
+its socket. One Python process reading 10,000 sockets a second would otherwise be busy long
+enough for the sign-ins waiting behind it to measure the client, not the server. The guests are
+shared among --workers processes, each with an event loop of its own; their CPU time is reported
+beside the server's.
 """
 import argparse
 import asyncio
@@ -59,6 +61,8 @@ class Guest(asyncio.Protocol):
             if any(json.loads(message).get("id") == 1 for message in messages):
                 self.pending = b""
                 self.answered.set_result(None)
+                # Until everyone of its share is on line, what the server pushes waits in the socket.
+                self.transport.pause_reading()
         except ValueError as error:
             self.answered.set_exception(error)
 
@@ -104,6 +108,8 @@ async def sign_in_share(host, port, guests, concurrency, deadline):
 
 async def worker_main(connection, host, port, guests, concurrency, deadline):
     latencies, failures, transports = await sign_in_share(host, port, guests, concurrency, deadline)
+    for transport in transports:
+        transport.resume_reading()
     connection.send((latencies, failures))
     # On line, reading the server's pushes, until told to go.
     told = asyncio.Event()
@@ -184,7 +190,7 @@ def main():
     parser.add_argument("--server-pid", type=int, required=True)
     parser.add_argument("--guests", type=int, default=10000)
     parser.add_argument("--concurrency", type=int, default=20)
-    parser.add_argument("--workers", type=int, default=4, help="processes the guests are shared among")
+    parser.add_argument("--workers", type=int, default=2, help="processes the guests are shared among")
     parser.add_argument("--limit-s", type=float, default=120, help="bound on the signing in")
     parser.add_argument("--settle-s", type=float, default=2, help="wait before the idle measurement")
     parser.add_argument("--idle-s", type=float, default=10)

@@ -21,7 +21,7 @@ constexpr int TURN_PAUSE_MS = 400;
 constexpr int AFTER_RESULT_MS = 3000;
 constexpr int BATTLE_LIMIT_MS = 120000;
 constexpr int QUICK_MS = 40;
-constexpr int RETRY_MS = 2000;
+constexpr int RETRY_MS = 500;
 constexpr int PLAYED_AFTER_MS = 600;
 }
 
@@ -34,8 +34,7 @@ BattleDriver::BattleDriver(ProcessProbe* probe, QQuickItem* board, Mode mode, QO
         else
             _probe->after(AFTER_RESULT_MS, [this] { finish("played"); });
     }, SSocketHTTP::LOWEST_PRIORITY);
-    // A shot counts once the server has judged it: a tap the board did not take (its turn had not
-    // come back yet on a busy machine) is made again.
+    // A shot counts once the server has judged it.
     SSocketHTTP::getInstance()->addListener(QStringLiteral("fire"), this, [this](const SocketEvent&) { ++_nextShot; },
                                             SSocketHTTP::HIGHEST_PRIORITY);
     connect(SGame::getInstance(), &SGame::selfTurnChanged, this, &BattleDriver::onTurn);
@@ -79,30 +78,33 @@ void BattleDriver::onTurn()
     if (_aiming || !SGame::getInstance()->selfTurn() || _nextShot >= BattleScript::playerShots().size())
         return;
     _aiming = true;
-    const int index = BattleScript::playerShots().at(_nextShot);
-    QTimer::singleShot(_mode == Mode::InSeries ? QUICK_MS : TURN_PAUSE_MS, this, [this, index] { aim(index); });
+    QTimer::singleShot(_mode == Mode::InSeries ? QUICK_MS : TURN_PAUSE_MS, this, &BattleDriver::aim);
 }
 
-void BattleDriver::aim(int index)
+// The cell is the script's next one when the pointer moves and when it taps: the answer to the
+// shot before may come in between.
+void BattleDriver::aim()
 {
-    if (_board)
-        QTest::mouseMove(_board->window(), cellPoint(index));
-    QTimer::singleShot(_mode == Mode::InSeries ? QUICK_MS : AIM_MS, this, [this, index] { tap(index); });
+    if (_board && _nextShot < BattleScript::playerShots().size())
+        QTest::mouseMove(_board->window(), cellPoint(BattleScript::playerShots().at(_nextShot)));
+    QTimer::singleShot(_mode == Mode::InSeries ? QUICK_MS : AIM_MS, this, &BattleDriver::tap);
 }
 
-void BattleDriver::tap(int index)
+void BattleDriver::tap()
 {
     _aiming = false;
-    if (!_board)
+    if (!_board || _nextShot >= BattleScript::playerShots().size())
         return;
-    const int shot = _nextShot;
-    QTimer::singleShot(RETRY_MS, this, [this, shot] {
-        if (_nextShot == shot)
-            onTurn();
-    });
+    const QPoint cell = cellPoint(BattleScript::playerShots().at(_nextShot));
     const qint64 tapped = BenchClock::monotonicNs();
-    QTest::mousePress(_board->window(), Qt::LeftButton, {}, cellPoint(index));
-    QTest::mouseRelease(_board->window(), Qt::LeftButton, {}, cellPoint(index));
+    QTest::mousePress(_board->window(), Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(_board->window(), Qt::LeftButton, {}, cell);
+    // A shot the board takes hands the turn over while the ball flies; the answer brings it back.
+    // A tap it did not take (its turn not yet back on a busy machine) is made again.
+    if (SGame::getInstance()->selfTurn()) {
+        QTimer::singleShot(RETRY_MS, this, &BattleDriver::onTurn);
+        return;
+    }
     if (_mode == Mode::Measured)
         _probe->whenNextFrameShows([this, tapped](qint64 swapped) { _tapMicros.append((swapped - tapped) / 1000); });
 }

@@ -28,8 +28,8 @@ signals:
 
 private:
     void onTurn();
-    void aim(int index);
-    void tap(int index);
+    void aim();
+    void tap();
     QPoint cellPoint(int index) const;
     void finish(const QByteArray& outcome);
     void timeMessages();

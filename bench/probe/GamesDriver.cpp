@@ -21,7 +21,7 @@ GamesDriver::GamesDriver(ProcessProbe* probe, std::function<QQuickItem*()> board
             QTimer::singleShot(SETTLE_MS, this, &GamesDriver::onSignedInAgain);
     }, SSocketHTTP::LOWEST_PRIORITY);
     QTimer::singleShot(LIMIT_MS, this, [this] {
-        _probe->report("games timeout " + QByteArray::number(_played));
+        report("games timeout ", ProcessProbe::residentKb());
         _probe->finish();
     });
     play();
@@ -41,13 +41,20 @@ void GamesDriver::onPlayed()
     const qint64 resident = ProcessProbe::residentKb();
     if (_played == 1)
         _firstKb = resident;
+    _residentAfterEach += (_residentAfterEach.isEmpty() ? "" : ",") + QByteArray::number(resident);
     if (_played == GAMES) {
-        _probe->report("games " + QByteArray::number(_played) + ' ' + QByteArray::number(_firstKb) + ' ' + QByteArray::number(resident));
+        report("games ", resident);
         _probe->finish();
         return;
     }
     SPopUps::getInstance()->removeAll(true);
     SSocketHTTP::getInstance()->reconnect();
+}
+
+void GamesDriver::report(const QByteArray& heading, qint64 residentKb)
+{
+    _probe->report("gameskb " + (_residentAfterEach.isEmpty() ? QByteArray("-") : _residentAfterEach));
+    _probe->report(heading + QByteArray::number(_played) + ' ' + QByteArray::number(_firstKb) + ' ' + QByteArray::number(residentKb));
 }
 
 void GamesDriver::onSignedInAgain()

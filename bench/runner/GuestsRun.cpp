@@ -59,6 +59,7 @@ GuestsRun::Figures GuestsRun::figuresOf(const QJsonObject& result)
     figures.signedIn = result.value("signed").toInt();
     figures.signInS = result.value("sign_in_s").toDouble();
     figures.signInCpuS = result.value("sign_in_cpu_s").toDouble();
+    figures.signInClientCpuS = result.value("sign_in_client_cpu_s").toDouble();
     figures.medianMs = optional("median_ms");
     figures.p99Ms = optional("p99_ms");
     figures.idlePercent = result.value("idle_percent").toDouble();

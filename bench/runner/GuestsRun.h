@@ -18,6 +18,8 @@ public:
         int signedIn = 0;
         double signInS = 0;
         double signInCpuS = 0;
+        // The guests' own processes, which share the machine with the server.
+        double signInClientCpuS = 0;
         std::optional<double> medianMs;
         std::optional<double> p99Ms;
         double idlePercent = 0;

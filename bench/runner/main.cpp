@@ -26,6 +26,8 @@ constexpr int STARTUP_TIMEOUT_MS = 30000;
 constexpr int IDLE_MARGIN_MS = 30000;
 constexpr int BATTLE_TIMEOUT_MS = 150000;
 constexpr int GAMES_TIMEOUT_MS = 660000;
+// As many as the probe's GamesDriver plays.
+constexpr int GAMES_IN_A_ROW = 20;
 constexpr double MEMORY_GROWTH_GOAL = 1.10;
 constexpr double FRAME_BUDGET_MS = 16.7;
 constexpr double LONG_FRAME_MS = 700;
@@ -308,8 +310,14 @@ private:
         say(QStringLiteral("20 games in a row"));
         BenchGameServer gameServer(_options.content, BattleScript::PLAYER_UID, BenchGameServer::Opening::Replaying);
         const auto run = runOnce(client(), gameArguments(gameServer), "games", GAMES_TIMEOUT_MS);
-        const QList<QByteArray> words = run->line("games").split(' ');
-        if (words.size() == 3 && words[0] != "timeout") {
+        say("games: resident kB after each game " + QString::fromLatin1(run->line("gameskb")));
+        QList<QByteArray> words = run->line("games").split(' ');
+        // Past its limit the probe still tells the games played by then and the memory after them.
+        if (words.size() == 4 && words[0] == "timeout") {
+            say("games: the series ran out of time after " + QString::fromLatin1(words[1]) + " games");
+            words.removeFirst();
+        }
+        if (words.size() == 3 && words[1].toDouble() > 0) {
             _gamesPlayed = words[0].toInt();
             _firstGameMiB = words[1].toDouble() / 1024;
             _lastGameMiB = words[2].toDouble() / 1024;
@@ -353,12 +361,13 @@ private:
     {
         if (!figures)
             return QStringLiteral("n/a");
-        return QStringLiteral("%1 of %2 guests: %3 / %4 ms (%5 s, server CPU %6 s)")
+        return QStringLiteral("%1 of %2 guests: %3 / %4 ms (%5 s, server CPU %6 s, guests' CPU %7 s)")
             .arg(figures->signedIn)
             .arg(figures->wanted)
             .arg(number(figures->medianMs, "", 1), number(figures->p99Ms, "", 1))
             .arg(figures->signInS, 0, 'f', 1)
-            .arg(figures->signInCpuS, 0, 'f', 1);
+            .arg(figures->signInCpuS, 0, 'f', 1)
+            .arg(figures->signInClientCpuS, 0, 'f', 1);
     }
 
     static QString idleText(const std::optional<GuestsRun::Figures>& figures)
@@ -497,7 +506,7 @@ private:
         table.add("5. peak resident memory after a full game", _battleBuilt ? number(_gamePeakMiB, " MiB", 1) : notBuilt,
                   number(_warm.minimalPeak, " MiB", 1) + " (minimal window)",
                   _battleBuilt ? ratio(_gamePeakMiB, _warm.minimalPeak, "for the record") : QString());
-        const bool flat = _firstGameMiB && _lastGameMiB && *_lastGameMiB <= *_firstGameMiB * MEMORY_GROWTH_GOAL;
+        const bool flat = _gamesPlayed == GAMES_IN_A_ROW && _firstGameMiB && _lastGameMiB && *_lastGameMiB <= *_firstGameMiB * MEMORY_GROWTH_GOAL;
         table.add("5. resident memory after the last of 20 games in a row", number(_lastGameMiB, " MiB", 1) + QStringLiteral(" (%1 played)").arg(_gamesPlayed),
                   number(_firstGameMiB, " MiB", 1) + " (after the first)",
                   ratio(_lastGameMiB, _firstGameMiB, _lastGameMiB ? flat ? "met, goal ≤ 1.10×" : "missed, goal ≤ 1.10×" : "goal ≤ 1.10×"));
