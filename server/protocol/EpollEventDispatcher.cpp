@@ -64,9 +64,9 @@ bool EpollEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
     QCoreApplication::sendPostedEvents();
     if (_interrupted.exchange(false))
         return false;
+    applyChanges();
     // An event posted from now on writes to the wake descriptor, so the wait cannot miss it.
     const bool mayWait = flags.testFlag(QEventLoop::WaitForMoreEvents);
-    applyChanges();
     if (mayWait)
         emit aboutToBlock();
     epoll_event events[MAX_EVENTS];
