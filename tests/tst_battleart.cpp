@@ -7,10 +7,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 Q_IMPORT_QML_PLUGIN(TidewardenPlugin)
@@ -50,6 +52,35 @@ std::optional<int> topmostPaintedRow(const QImage& image, QRgb background = qRgb
         }
     }
     return std::nullopt;
+}
+
+// Every drawing under the item with the size it is rasterised at.
+QSet<QString> rasters(QQuickItem* root)
+{
+    QSet<QString> found;
+    QList<QQuickItem*> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        pending += item->childItems();
+        if (!item->inherits("QQuickImage"))
+            continue;
+        const QSize size = item->property("sourceSize").toSize();
+        found.insert(QStringLiteral("%1 at %2x%3").arg(item->property("source").toUrl().fileName()).arg(size.width()).arg(size.height()));
+    }
+    return found;
+}
+
+QList<MovieClip*> clipsUnder(QQuickItem* root)
+{
+    QList<MovieClip*> clips;
+    QList<QQuickItem*> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        pending += item->childItems();
+        if (auto* clip = qobject_cast<MovieClip*>(item))
+            clips.append(clip);
+    }
+    return clips;
 }
 }
 
@@ -121,6 +152,40 @@ private slots:
         QVERIFY(top);
         const double boardEdge = gun->y() - PIVOT_BELOW_BOARD;
         QVERIFY2(*top > boardEdge, qPrintable(QStringLiteral("drawn from %1, the board's edge at %2").arg(*top).arg(boardEdge)));
+    }
+
+    void anAnimatedPictureIsRasterisedAtOneSizeThroughItsFrames_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const char* marker : {"MCShot", "MCShotFinal", "MCShotHit", "MCCannon"})
+            QTest::newRow(marker) << QString::fromLatin1(marker);
+        for (int size = 1; size <= 4; ++size) {
+            for (const char* lie : {"", "v"}) {
+                for (const char* state : {"", "d"}) {
+                    const QString name = QStringLiteral("MCShip%1%2%3").arg(size).arg(lie, state);
+                    QTest::newRow(qPrintable(name)) << name;
+                }
+            }
+        }
+    }
+
+    // Each new raster size of a drawing is rasterised on the main thread as the frame is entered;
+    // those of the first frame are the ones the game screen prepares ahead.
+    void anAnimatedPictureIsRasterisedAtOneSizeThroughItsFrames()
+    {
+        QFETCH(QString, className);
+        std::unique_ptr<MovieClip> picture(ArtLibrary::getInstance()->create(className));
+        QVERIFY(picture);
+        const QSet<QString> first = rasters(picture.get());
+        QVERIFY(!first.isEmpty());
+        for (MovieClip* clip : clipsUnder(picture.get())) {
+            for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+                clip->gotoAndStop(frame);
+                const QStringList added = (rasters(picture.get()) - first).values();
+                QVERIFY2(added.isEmpty(),
+                         qPrintable(QStringLiteral("frame %1 of %2 draws %3").arg(frame).arg(clip->className() + clip->objectName(), added.join(", "))));
+            }
+        }
     }
 
     void theCrosshairLeavesTheMarkerUnderItInView()

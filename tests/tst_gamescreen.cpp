@@ -1,5 +1,6 @@
 #include "Cells.h"
 #include "GShip.h"
+#include "GShipN.h"
 #include "GShips.h"
 #include "LobbyWire.h"
 #include "components/popups/GroupPopUp.h"
@@ -1009,6 +1010,32 @@ private slots:
         SGlobal::getInstance()->setState(SGlobal::LOBBY);
         QVERIFY(_screen->preparedGameOver().isEmpty());
         QVERIFY(!first);
+        _screen->setGroupGameBg(nullptr);
+        newGame();
+    }
+
+    // A game restored at sign-in shows the screen before its view, and so its background, is
+    // built. A shot's markers and a sunk ship's picture are made as the server's answer arrives:
+    // their drawings must be there by then, and the hidden pictures holding them must not play.
+    void theBattleAndGameOverPicturesArePreparedOnceTheBackgroundComes()
+    {
+        QVERIFY(_screen->visible());
+        QVERIFY(_screen->preparedBattle().isEmpty());
+        GroupGameBg background(_window.contentItem());
+        _screen->setGroupGameBg(&background);
+        QStringList prepared;
+        for (const QPointer<MovieClip>& picture : _screen->preparedBattle()) {
+            QVERIFY(picture && !picture->isVisible());
+            QVERIFY2(!picture->isPlaying(), qPrintable(picture->className()));
+            prepared.append(picture->className());
+        }
+        QStringList made{QStringLiteral("MCShot"), QStringLiteral("MCShotFinal"), QStringLiteral("MCShotHit")};
+        for (const GShipN::Kind& kind : GShipN::kinds())
+            made.append(QString::fromLatin1(kind.source));
+        QCOMPARE(prepared, made);
+        QCOMPARE(_screen->preparedGameOver().size(), GroupGameResult::WINDOW_PICTURES.size());
+        SGlobal::getInstance()->setState(SGlobal::LOBBY);
+        QVERIFY(_screen->preparedBattle().isEmpty());
         _screen->setGroupGameBg(nullptr);
         newGame();
     }

@@ -43,6 +43,8 @@ MovieClip {
                 visible: gun.shotFrame >= 1 && gun.shotFrame <= 3
                 width: 40 * (0.7 + gun.shotFrame * 0.25)
                 height: width
+                drawnWidth: 58
+                drawnHeight: 58
                 x: -width / 2
                 y: -38 - height / 2
             }
@@ -53,6 +55,8 @@ MovieClip {
             visible: gun.shotFrame >= 2
             width: 34 * (0.6 + gun.shotFrame * 0.12)
             height: 26 * (0.6 + gun.shotFrame * 0.12)
+            drawnWidth: 53.04
+            drawnHeight: 40.56
             x: -width / 2
             y: -52 - gun.shotFrame * 3 - height / 2
             opacity: 1 - gun.shotFrame / 9

@@ -20,6 +20,8 @@ MovieClip {
         visible: root.step >= 1 && root.step < 9
         width: 40 * (0.4 + root.step * 0.1)
         height: 16 * (0.4 + root.step * 0.1)
+        drawnWidth: 48
+        drawnHeight: 19.2
         x: 20 - width / 2
         y: 40 - height / 2
         opacity: 1 - root.step / 10
@@ -39,6 +41,8 @@ MovieClip {
         visible: root.column[root.step] > 0
         width: 24 * (0.7 + 0.3 * root.column[root.step])
         height: 46 * root.column[root.step]
+        drawnWidth: 24
+        drawnHeight: 46
         x: 20 - width / 2
         y: 42 - height
     }

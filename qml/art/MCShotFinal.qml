@@ -17,6 +17,8 @@ MovieClip {
         visible: root.step < 9
         width: 40 * (0.3 + root.step * 0.08)
         height: 16 * (0.3 + root.step * 0.08)
+        drawnWidth: 37.6
+        drawnHeight: 15.04
         x: 20 - width / 2
         y: 40 - height / 2
         opacity: 1 - root.step / 9

@@ -28,6 +28,8 @@ MovieClip {
         readonly property real t: ((root.step - 4) % 12) / 12
         width: 20 + 8 * t
         height: 15 + 6 * t
+        drawnWidth: 28
+        drawnHeight: 21
         x: 22 - width / 2
         y: 8 - 8 * t - height / 2
         opacity: 0.75 * (1 - t)
@@ -39,6 +41,8 @@ MovieClip {
         readonly property real grow: Math.min(1, (root.step - 1) / 5) * root.flicker[root.step % 8]
         width: 24 * grow
         height: 32 * grow
+        drawnWidth: 25.44
+        drawnHeight: 33.92
         x: 20 - width / 2
         y: 33 - height
     }
@@ -48,6 +52,8 @@ MovieClip {
         visible: root.step < 6
         width: 40 * (0.45 + root.step * 0.22)
         height: width
+        drawnWidth: 62
+        drawnHeight: 62
         x: 20 - width / 2
         y: 28 - height / 2
         opacity: 1 - root.step / 6

@@ -1,5 +1,6 @@
 #include "game/GroupGame.h"
 
+#include "GShipN.h"
 #include "ISoc.h"
 #include "components/CC.h"
 #include "components/popups/SPopUps.h"
@@ -233,23 +234,37 @@ void GroupGame::onVisibleChanged()
 {
     if (visible())
         emptyPopUpsSmall();
-    prepareGameOver(visible());
+    preparePictures(visible());
 }
 
-// The game-over pop-up is made at once when the game ends; its windows are rasterised while the
-// game is on, so that the end of the game shows without a stall.
-void GroupGame::prepareGameOver(bool inGame)
+QStringList GroupGame::battlePictures()
+{
+    QStringList classNames{QStringLiteral("MCShot"), QStringLiteral("MCShotFinal"), QStringLiteral("MCShotHit")};
+    for (const GShipN::Kind& kind : GShipN::kinds())
+        classNames.append(QString::fromLatin1(kind.source));
+    return classNames;
+}
+
+// The game-over pop-up is made at once when the game ends, and a shot's markers as its answer
+// arrives; their drawings are rasterised while the game is on, so that neither stalls the screen.
+void GroupGame::preparePictures(bool inGame)
+{
+    prepare(_preparedGameOver, GroupGameResult::WINDOW_PICTURES, inGame);
+    prepare(_preparedBattle, battlePictures(), inGame);
+}
+
+void GroupGame::prepare(QList<QPointer<MovieClip>>& prepared, const QStringList& classNames, bool inGame) const
 {
     if (!inGame) {
-        for (const QPointer<MovieClip>& picture : std::as_const(_preparedGameOver))
+        for (const QPointer<MovieClip>& picture : std::as_const(prepared))
             delete picture.data();
-        _preparedGameOver.clear();
+        prepared.clear();
         return;
     }
-    if (!_preparedGameOver.isEmpty() || !_groupGameBg)
+    if (!prepared.isEmpty() || !_groupGameBg)
         return;
-    for (const QString& className : GroupGameResult::WINDOW_PICTURES)
-        _preparedGameOver.append(ArtLibrary::getInstance()->prepare(className, _groupGameBg));
+    for (const QString& className : classNames)
+        prepared.append(ArtLibrary::getInstance()->prepare(className, _groupGameBg));
 }
 
 void GroupGame::setTime(double ms)
@@ -419,8 +434,13 @@ void GroupGame::handShipsToCountdown()
 
 void GroupGame::setGroupGameBg(GroupGameBg* background)
 {
-    if (setObservable(this, _groupGameBg, QPointer<GroupGameBg>(background), &GroupGame::groupGameBgChanged))
-        paceClocks();
+    if (!setObservable(this, _groupGameBg, QPointer<GroupGameBg>(background), &GroupGame::groupGameBgChanged))
+        return;
+    paceClocks();
+    // The prepared pictures live in the background: a game restored before the screen's view was
+    // built has them made now, and a new background makes its own.
+    preparePictures(false);
+    preparePictures(visible());
 }
 
 // The clocks move on the frames of the far boats, which draw the waiting screen anyway.

@@ -71,6 +71,10 @@ public:
     Q_INVOKABLE void stopTimers();
     // The game-over pop-up's windows, made hidden while the screen is shown.
     const QList<QPointer<MovieClip>>& preparedGameOver() const { return _preparedGameOver; }
+    // What the boards show as shots land (the markers, the ships intact and sunk), made hidden
+    // while the screen is shown.
+    static QStringList battlePictures();
+    const QList<QPointer<MovieClip>>& preparedBattle() const { return _preparedBattle; }
     // A local training game against nobody.
     Q_INVOKABLE void startTraining();
     // Takes the in-game notice off the screen; its own close is cancelled.
@@ -114,7 +118,8 @@ private:
     Notice* newNotice() const;
     void onStateChanged();
     void onVisibleChanged();
-    void prepareGameOver(bool inGame);
+    void preparePictures(bool inGame);
+    void prepare(QList<QPointer<MovieClip>>& prepared, const QStringList& classNames, bool inGame) const;
     void showLaidOut();
     void setTime(double ms);
     void writeTurnTime(QVariantMap& record) const;
@@ -132,6 +137,7 @@ private:
     QPointer<GroupTimer> _groupTimer1;
     QPointer<QQuickItem> _groupPopUpsSmall;
     QList<QPointer<MovieClip>> _preparedGameOver;
+    QList<QPointer<MovieClip>> _preparedBattle;
     // Whether the current game's first state has been applied; until then the screen stays hidden,
     // so that its first frame is not the last game's clocks or a fleet on its way to its places.
     bool _laidOut = false;

@@ -8,10 +8,15 @@ import Tidewarden
 // and a slower sampling of every picture in every frame.
 Image {
     property string picture
+    // The size the drawing is rasterised for. A drawing whose size animates gives its largest, so
+    // that it is rasterised once and shared by every picture showing it, instead of at each frame
+    // of the animation, on the main thread, while a shot's marker appears.
+    property real drawnWidth: width
+    property real drawnHeight: height
 
     anchors.fill: parent
     source: picture ? "qrc:/Tidewarden/art/pictures/" + picture + ".svg" : ""
-    sourceSize: ArtLibrary.drawingSize(width, height)
+    sourceSize: ArtLibrary.drawingSize(drawnWidth, drawnHeight)
     asynchronous: ArtLibrary.asynchronous
     fillMode: Image.Stretch
     smooth: true

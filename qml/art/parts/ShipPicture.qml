@@ -77,6 +77,8 @@ Item {
             picture: "battle_smoke"
             width: 34 * (0.45 + ship.progress * 0.35)
             height: 26 * (0.45 + ship.progress * 0.35)
+            drawnWidth: 27.2
+            drawnHeight: 20.8
             x: ship.cellX + (ship.vertical ? 15.1 + along * ship.lengthAlong * ship.slant
                                                  : along * ship.lengthAlong + 14.75 * ship.slant) - width / 2
             y: ship.cellY + (ship.vertical ? along * ship.lengthAlong : 14.75) - height - 4 - rise
@@ -94,6 +96,8 @@ Item {
             picture: "battle_flame"
             width: 14 * (1 - ship.progress)
             height: 18.5 * (1 - ship.progress)
+            drawnWidth: 14
+            drawnHeight: 18.5
             x: ship.cellX + (ship.vertical ? 15.1 + along * ship.lengthAlong * ship.slant
                                                  : along * ship.lengthAlong + 14.75 * ship.slant) - width / 2
             y: ship.cellY + (ship.vertical ? along * ship.lengthAlong : 14.75) - height

@@ -103,8 +103,11 @@ MovieClip* ArtLibrary::prepare(const QString& className, QQuickItem* parent)
     setAsynchronous(true);
     MovieClip* clip = create(className, parent);
     setAsynchronous(wasAsynchronous);
-    if (clip)
+    if (clip) {
         clip->setVisible(false);
+        // Playing, a hidden picture would still have the window draw at its frame rate.
+        clip->stop();
+    }
     return clip;
 }
 

@@ -47,9 +47,9 @@ public:
     // clip). An unknown class name, or a picture that fails to build, gives nullptr and a
     // warning on the debug output.
     Q_INVOKABLE MovieClip* create(const QString& className, QQuickItem* parent = nullptr);
-    // A hidden picture made ahead of time, whatever asynchronous says: its drawings are rasterised
-    // off the main thread and kept while it lives, so that a picture of the same class made later
-    // at once finds them ready instead of rasterising them before create() returns.
+    // A hidden, stopped picture made ahead of time, whatever asynchronous says: its drawings are
+    // rasterised off the main thread and kept while it lives, so that a picture of the same class
+    // made later at once finds them ready instead of rasterising them before create() returns.
     MovieClip* prepare(const QString& className, QQuickItem* parent);
 
     // Whether the drawings of pictures made from now on are rasterised off the main thread, so
