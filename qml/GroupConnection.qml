@@ -50,6 +50,7 @@ Item {
             width: 76
             height: 76
             className: "MCConnectionTW"
+            playsWhileShown: true
         }
         Text {
             id: labelReconnection

@@ -743,6 +743,28 @@ private slots:
         QCOMPARE(art->movieClip()->isPlaying(), shownAtFirst);
     }
 
+    // The connection overlay stays in the main group all the time, hidden while the player is
+    // signed in: its ship's wheel must not turn there.
+    void theConnectionOverlaysWheelTurnsOnlyWhileTheOverlayShows()
+    {
+        QQmlComponent component(_engine, QUrl(QStringLiteral("qrc:/Tidewarden/qml/GroupConnection.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        auto* overlay = qobject_cast<QQuickItem*>(root.get());
+        QVERIFY2(overlay, qPrintable(component.errorString()));
+        QList<QQuickItem*> pending{overlay};
+        ArtClip* wheel = nullptr;
+        while (!pending.isEmpty() && !wheel) {
+            QQuickItem* item = pending.takeLast();
+            pending += item->childItems();
+            wheel = qobject_cast<ArtClip*>(item);
+        }
+        QVERIFY(wheel && wheel->movieClip() && wheel->movieClip()->totalFrames() > 1);
+        overlay->setVisible(false);
+        QVERIFY(!wheel->movieClip()->isPlaying());
+        overlay->setVisible(true);
+        QVERIFY(wheel->movieClip()->isPlaying());
+    }
+
     void libraryOfferedToQml()
     {
         QQmlComponent component(_engine);
