@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QJSValue>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -20,6 +21,34 @@
 Q_IMPORT_QML_PLUGIN(TidewardenPlugin)
 
 namespace {
+// The drawings Qt Quick rasterises while it lives, as its image category reports each.
+class RasterLog
+{
+public:
+    RasterLog()
+    {
+        _lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.quick.image.debug=true"));
+        _previous = qInstallMessageHandler(&RasterLog::record);
+    }
+    ~RasterLog()
+    {
+        qInstallMessageHandler(_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    QStringList lines() const { return _lines; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        if (QLatin1String(context.category) == QLatin1String("qt.quick.image"))
+            _lines.append(message);
+    }
+
+    static inline QStringList _lines;
+    QtMessageHandler _previous = nullptr;
+};
+
 struct Picture
 {
     const char* className;
@@ -763,6 +792,28 @@ private slots:
         QVERIFY(!wheel->movieClip()->isPlaying());
         overlay->setVisible(true);
         QVERIFY(wheel->movieClip()->isPlaying());
+    }
+
+    void aPictureMadeAgainTakesItsDrawingsFromTheCache_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::newRow("a game-over window") << QStringLiteral("MCWindowGameOverWin");
+        QTest::newRow("the game screen's backdrop") << QStringLiteral("MCGameBg");
+        QTest::newRow("a shot's marker") << QStringLiteral("MCShot");
+    }
+
+    // What the game screen prepares ahead is only worth it if a picture made later finds it: a
+    // large drawing laid out one side at a time was rasterised at each step, and the steps, not
+    // kept once unreferenced, again for every later picture.
+    void aPictureMadeAgainTakesItsDrawingsFromTheCache()
+    {
+        QFETCH(QString, className);
+        std::unique_ptr<MovieClip> first(ArtLibrary::getInstance()->create(className));
+        QVERIFY(first);
+        const RasterLog log;
+        std::unique_ptr<MovieClip> again(ArtLibrary::getInstance()->create(className));
+        QVERIFY(again);
+        QCOMPARE(log.lines(), QStringList());
     }
 
     void libraryOfferedToQml()

@@ -15,8 +15,11 @@ Image {
     property real drawnHeight: height
 
     anchors.fill: parent
-    source: picture ? "qrc:/Tidewarden/art/pictures/" + picture + ".svg" : ""
     sourceSize: ArtLibrary.drawingSize(drawnWidth, drawnHeight)
+    // Set only once the raster size is whole: a size laid out one side at a time (anchors) would
+    // otherwise rasterise the drawing at each step, and a large one, unreferenced at once, is not
+    // kept in the cache, so that every later picture of it rasterised it again.
+    source: picture && drawnWidth > 0 && drawnHeight > 0 ? "qrc:/Tidewarden/art/pictures/" + picture + ".svg" : ""
     asynchronous: ArtLibrary.asynchronous
     fillMode: Image.Stretch
     smooth: true
