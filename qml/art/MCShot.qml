@@ -46,19 +46,23 @@ MovieClip {
         x: 20 - width / 2
         y: 42 - height
     }
-    Repeater {
-        model: [[-1, 0.9], [1, 1.0], [-0.5, 1.3], [0.6, 1.2]]
-
-        ArtSvg {
-            required property var modelData
-            readonly property real t: (root.step - 2) / 6
-            anchors.fill: undefined
-            picture: "battle_droplet"
-            visible: t > 0 && t < 1
-            width: 7
-            height: 8.4
-            x: 20 + modelData[0] * 16 * t - width / 2
-            y: 38 - modelData[1] * 34 * t * (1.6 - t) - height / 2
-        }
+    // The drops thrown up by the column, one each side twice; plain items rather than a repeater,
+    // which costs a shot's marker more to make than all its drawings.
+    component Droplet: ArtSvg {
+        property int step
+        property real side
+        property real rise
+        readonly property real t: (step - 2) / 6
+        anchors.fill: undefined
+        picture: "battle_droplet"
+        visible: t > 0 && t < 1
+        width: 7
+        height: 8.4
+        x: 20 + side * 16 * t - width / 2
+        y: 38 - rise * 34 * t * (1.6 - t) - height / 2
     }
+    Droplet { step: root.step; side: -1; rise: 0.9 }
+    Droplet { step: root.step; side: 1; rise: 1.0 }
+    Droplet { step: root.step; side: -0.5; rise: 1.3 }
+    Droplet { step: root.step; side: 0.6; rise: 1.2 }
 }
