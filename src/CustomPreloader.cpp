@@ -75,10 +75,22 @@ void CustomPreloader::completeWhenReady()
     _done = true;
     emit doneChanged();
     updateShown();
-    QVariantMap& parameters = TidewardenProfile::getInstance()->parameters();
-    parameters.insert(QStringLiteral("preloaderDone"), true);
     emit completed();
-    GroupMain* main = tidewarden::getInstance()->groupMain();
+    connectOnceScreensBuilt();
+}
+
+// The connection waits for the screens under the progress screen: their boards hear the sign-in
+// that restores a game, and a sign-in heard before they exist would leave them empty.
+void CustomPreloader::connectOnceScreensBuilt()
+{
+    const tidewarden* application = tidewarden::getInstance();
+    if (!_done || application->screensPending())
+        return;
+    QVariantMap& parameters = TidewardenProfile::getInstance()->parameters();
+    if (parameters.value(QStringLiteral("preloaderDone")).toBool())
+        return;
+    parameters.insert(QStringLiteral("preloaderDone"), true);
+    GroupMain* main = application->groupMain();
     if (parameters.value(QStringLiteral("localeDone")).toBool() && main)
         main->connectionStep();
 }

@@ -37,6 +37,7 @@ public:
     void reportInitProgress();
     void applicationInitialized();
     void updateShown();
+    void connectOnceScreensBuilt();
 
 signals:
     void progressChanged();

@@ -286,6 +286,7 @@ void tidewarden::screensBuilt()
     if (_screensBuilt)
         return;
     _screensBuilt = true;
+    _preloader->connectOnceScreensBuilt();
     ArtLibrary* library = ArtLibrary::getInstance();
     library->setAsynchronous(false);
     library->whenPicturesDrawn(this, [this] {

@@ -77,6 +77,8 @@ public:
     Q_INVOKABLE void screensBuilt();
     // The views of the main group exist and every picture on them is drawn.
     bool screensReady() const { return _screensReady; }
+    // A window is up whose screens are still being built.
+    bool screensPending() const { return _window && !_screensBuilt; }
 
     // The phases, public so that tests can run them without a window.
     void preinitialize();

@@ -299,7 +299,10 @@ private slots:
 
         bool builtBeforeTheProgressScreen = true;
         bool drawingsOnTheirWay = true;
+        bool builtBeforeTheConnection = false;
         QObject watcher;
+        // The boards under the progress screen must hear the sign-in that may restore a game.
+        connect(&_server, &FakeServer::clientConnected, &watcher, [&] { builtBeforeTheConnection = mainGroupView() != nullptr; });
         connect(profile(), &tidewarden::progressScreenShownChanged, &watcher, [&] {
             builtBeforeTheProgressScreen = mainGroupView() != nullptr;
             drawingsOnTheirWay = ArtLibrary::getInstance()->picturesLoading();
@@ -319,6 +322,7 @@ private slots:
 
         QVERIFY(waitForLobby());
         QVERIFY(_server.waitForMethod(QStringLiteral("auth")));
+        QVERIFY(builtBeforeTheConnection);
         _server.answer(1, QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
         QVERIFY(_server.waitForMethod(QStringLiteral("updateSocialFriends")));
         QCOMPARE(methodsSent(), (QStringList{"auth", "updateSocialInfo", "setSubscribeMode", "changeLanguage", "updateSocialFriends"}));
