@@ -50,6 +50,8 @@ void CustomPreloader::prepareArt()
     if (_preparedArt) {
         QJSEngine::setObjectOwnership(_preparedArt, QJSEngine::CppOwnership);
         _preparedArt->setParent(this);
+        // Never seen: its waves need not roll.
+        _preparedArt->stop();
     }
 }
 

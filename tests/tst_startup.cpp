@@ -372,6 +372,7 @@ private slots:
         QVERIFY(prepared);
         QVERIFY(!prepared->isVisible());
         QVERIFY(!prepared->window());
+        QVERIFY(!prepared->isPlaying());
         const QList<QQuickItem*> shown = drawingsUnder(progressArtUnder(profile()->window()->contentItem()));
         QCOMPARE(shown.size(), 3);
         QCOMPARE(drawingRequests(shown), drawingRequests(drawingsUnder(prepared)));
