@@ -9,7 +9,7 @@ Item {
 
     ArtClip {
         id: art
-        className: "MCPreloaderTW"
+        className: artRoot.controller ? artRoot.controller.artClassName : ""
         visible: art.movieClip ? !art.movieClip.picturesLoading : false
         x: artRoot.controller ? artRoot.controller.artX : 0
         y: artRoot.controller ? artRoot.controller.artY : 0

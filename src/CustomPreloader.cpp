@@ -3,9 +3,13 @@
 #include "game/GroupMain.h"
 #include "global/Observable.h"
 #include "platform/Tweens.h"
+#include "platform/art/ArtLibrary.h"
 #include "TidewardenProfile.h"
 #include "tidewarden.h"
 
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QScreen>
 #include <cmath>
 
 CustomPreloader::CustomPreloader(QObject* parent) : QObject(parent)
@@ -17,12 +21,48 @@ QString CustomPreloader::text() const
     return QString::number(std::lround(100 * _progress)) + QLatin1Char('%');
 }
 
-void CustomPreloader::createArt()
+namespace {
+double devicePixelRatio()
+{
+    if (const QQuickWindow* window = tidewarden::getInstance()->window())
+        return window->effectiveDevicePixelRatio();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1;
+}
+}
+
+void CustomPreloader::placeArt()
 {
     const QSizeF screen = tidewarden::getInstance()->screenSize();
     _artScale = (screen.height() - screen.height() / 14) / 537;
     _artX = screen.width() / 2 - 730 / 2.0 * _artScale;
     _artY = screen.height() / 2 - 537 / 2.0 * _artScale;
+    // Rasterised for the size it is shown at (under a third of the pixels of twice the design size
+    // in a window of the client's size), so that the picture comes sooner after the first frame.
+    ArtLibrary::getInstance()->setDrawingScale(artClassName(), _artScale * devicePixelRatio());
+}
+
+void CustomPreloader::prepareArt()
+{
+    placeArt();
+    delete _preparedArt;
+    _preparedArt = ArtLibrary::getInstance()->prepare(artClassName(), nullptr);
+    if (_preparedArt) {
+        QJSEngine::setObjectOwnership(_preparedArt, QJSEngine::CppOwnership);
+        _preparedArt->setParent(this);
+        // Never seen: its waves need not roll.
+        _preparedArt->stop();
+    }
+}
+
+void CustomPreloader::dropPreparedArt()
+{
+    delete _preparedArt;
+}
+
+void CustomPreloader::createArt()
+{
+    placeArt();
     _artCreated = true;
     emit artCreatedChanged();
     emit progressChanged();

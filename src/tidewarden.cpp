@@ -242,6 +242,9 @@ void tidewarden::createWindow()
     ArtLibrary* library = ArtLibrary::getInstance();
     library->setEngine(_engine);
     library->setAsynchronous(true);
+    // The progress screen's drawings are rasterised off the main thread while the window and its
+    // graphics are set up, so that its picture can be in the first frame.
+    _preloader->prepareArt();
     QQmlComponent component(_engine, QUrl(QStringLiteral("qrc:/Tidewarden/qml/App.qml")));
     QObject* root = component.create();
     _window = qobject_cast<QQuickWindow*>(root);
@@ -276,6 +279,7 @@ void tidewarden::onFirstFrame()
 {
     ArtLibrary::getInstance()->whenPicturesDrawn(this, [this] {
         guarded("tidewarden.onProgressScreenShown", [this] {
+            _preloader->dropPreparedArt();
             setObservable(this, _progressScreenShown, true, &tidewarden::progressScreenShownChanged);
         });
     });

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cmath>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(TidewardenPlugin)
@@ -99,6 +100,16 @@ private:
                                .arg(rate)
                                .arg(looping ? "true" : "false", autoPlay ? "true" : "false")
                                .toUtf8());
+    }
+
+    static QList<QQuickItem*> imagesUnder(QQuickItem* item)
+    {
+        QList<QQuickItem*> images;
+        if (item->inherits("QQuickImage"))
+            images << item;
+        for (QQuickItem* child : item->childItems())
+            images += imagesUnder(child);
+        return images;
     }
 
 private slots:
@@ -232,6 +243,38 @@ private slots:
                                     .arg(width).arg(height).toUtf8());
         QVERIFY(clip);
         QCOMPARE(clip->getChildByName(QStringLiteral("drawing"))->property("sourceSize").toSize(), pixels);
+    }
+
+    // Drawings are found wherever they lie in the picture: the waves inside a clipping strip too.
+    void aPictureWithADrawingScaleIsRasterisedAtIt_data()
+    {
+        QTest::addColumn<double>("pixelsPerUnit");
+        QTest::addColumn<double>("expectedScale");
+        QTest::newRow("the size it is shown at") << 1.1066 << 1.1066;
+        QTest::newRow("none: twice as fine") << 0.0 << ArtLibrary::DEFAULT_DRAWING_SCALE;
+    }
+
+    void aPictureWithADrawingScaleIsRasterisedAtIt()
+    {
+        QFETCH(double, pixelsPerUnit);
+        QFETCH(double, expectedScale);
+        ArtLibrary* library = ArtLibrary::getInstance();
+        const QString className = QStringLiteral("MCPreloaderTW");
+        library->setDrawingScale(className, pixelsPerUnit);
+        std::unique_ptr<MovieClip> clip(library->create(className));
+        library->setDrawingScale(className, 0);
+        QVERIFY(clip);
+        clip->stop();
+        const QList<QQuickItem*> drawings = imagesUnder(clip.get());
+        QCOMPARE(drawings.size(), 3);
+        for (const QQuickItem* drawing : drawings) {
+            const QSize expected(int(std::ceil(drawing->width() * expectedScale)), int(std::ceil(drawing->height() * expectedScale)));
+            QCOMPARE(drawing->property("sourceSize").toSize(), expected);
+        }
+        // Another class keeps its own scale.
+        std::unique_ptr<MovieClip> other(library->create(QStringLiteral("MCLobbyBgTW")));
+        for (const QQuickItem* drawing : imagesUnder(other.get()))
+            QCOMPARE(drawing->property("sourceSize").toSize().width(), int(std::ceil(drawing->width() * ArtLibrary::DEFAULT_DRAWING_SCALE)));
     }
 
     void aDrawingMadeAtOnceIsNeverOnItsWay()

@@ -1,6 +1,6 @@
 // Each start-up scenario, each row of a table included, runs in a process of its own (see
 // tests/CMakeLists.txt).
-// ctest-separate: preloaderLastConnectsOnce textsLastConnectsOnce pushIdGoesIntoAuth pushErrorStillConnects storedLocaleLeftTheList progressScreenStaysUntilTheScreensAreReady:progressFirst progressScreenStaysUntilTheScreensAreReady:screensFirst progressScreenStaysUntilTheScreensAreReady:screensFirstPictureOnItsWay theWindowShowsTheProgressScreenFirst laterBurstsFaultNoPagesIn storedLoginConnectsAsTheSocialPlayer storedLoginWithoutOneConnectsAsGuest:unsupported storedLoginWithoutOneConnectsAsGuest:cancelled storedLoginWithoutOneConnectsAsGuest:failed aGuestLogsInWithTheSocialNetwork refusedSocialKeyLogsInAgain
+// ctest-separate: preloaderLastConnectsOnce textsLastConnectsOnce pushIdGoesIntoAuth pushErrorStillConnects storedLocaleLeftTheList progressScreenStaysUntilTheScreensAreReady:progressFirst progressScreenStaysUntilTheScreensAreReady:screensFirst progressScreenStaysUntilTheScreensAreReady:screensFirstPictureOnItsWay theWindowShowsTheProgressScreenFirst theProgressScreensDrawingsAreMadeAheadAtTheSizeShown laterBurstsFaultNoPagesIn storedLoginConnectsAsTheSocialPlayer storedLoginWithoutOneConnectsAsGuest:unsupported storedLoginWithoutOneConnectsAsGuest:cancelled storedLoginWithoutOneConnectsAsGuest:failed aGuestLogsInWithTheSocialNetwork refusedSocialKeyLogsInAgain
 
 #include "FakeServer.h"
 #include "GCMP.h"
@@ -22,6 +22,7 @@
 #include "TidewardenProfile.h"
 #include "tidewarden.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -131,6 +132,40 @@ private:
         if (!_server.waitForMethod(QStringLiteral("auth")))
             return {};
         return _server.receivedMessages(QStringLiteral("auth")).first().value("params").toArray();
+    }
+
+    static QQuickItem* progressArtUnder(QQuickItem* item)
+    {
+        if (item->inherits("MovieClip") && item->property("className").toString() == CustomPreloader::artClassName())
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = progressArtUnder(child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static QList<QQuickItem*> drawingsUnder(QQuickItem* item)
+    {
+        QList<QQuickItem*> drawings;
+        if (!item)
+            return drawings;
+        if (item->inherits("QQuickImage"))
+            drawings << item;
+        for (QQuickItem* child : item->childItems())
+            drawings += drawingsUnder(child);
+        return drawings;
+    }
+
+    static QStringList drawingRequests(const QList<QQuickItem*>& drawings)
+    {
+        QStringList requests;
+        for (const QQuickItem* drawing : drawings) {
+            const QSize size = drawing->property("sourceSize").toSize();
+            requests << QStringLiteral("%1 %2x%3").arg(drawing->property("source").toString()).arg(size.width()).arg(size.height());
+        }
+        requests.sort();
+        return requests;
     }
 
 private slots:
@@ -326,6 +361,33 @@ private slots:
         _server.answer(1, QJsonObject{{"userId", 1234567}, {"authToken", "t0k"}});
         QVERIFY(_server.waitForMethod(QStringLiteral("updateSocialFriends")));
         QCOMPARE(methodsSent(), (QStringList{"auth", "updateSocialInfo", "setSubscribeMode", "changeLanguage", "updateSocialFriends"}));
+    }
+
+    // The art on show asks for the very drawings that the art made before the window has on their
+    // way, each at its size on the window; the early art goes once they are on screen.
+    void theProgressScreensDrawingsAreMadeAheadAtTheSizeShown()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        _server.serve(listPath, localeList);
+        configure();
+        profile()->start();
+        CustomPreloader* preloader = profile()->preloader();
+        QPointer<MovieClip> prepared = preloader->preparedArt();
+        QVERIFY(prepared);
+        QVERIFY(!prepared->isVisible());
+        QVERIFY(!prepared->window());
+        QVERIFY(!prepared->isPlaying());
+        const QList<QQuickItem*> shown = drawingsUnder(progressArtUnder(profile()->window()->contentItem()));
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(drawingRequests(shown), drawingRequests(drawingsUnder(prepared)));
+        for (const QQuickItem* drawing : shown) {
+            const QSizeF onWindow = drawing->mapRectToScene(QRectF(0, 0, drawing->width(), drawing->height())).size();
+            const QSize pixels = drawing->property("sourceSize").toSize();
+            QVERIFY2(qAbs(pixels.width() - onWindow.width()) <= 1 && qAbs(pixels.height() - onWindow.height()) <= 1,
+                     qPrintable(QStringLiteral("%1x%2 for %3x%4").arg(pixels.width()).arg(pixels.height()).arg(onWindow.width()).arg(onWindow.height())));
+        }
+        QTRY_VERIFY(profile()->progressScreenShown());
+        QVERIFY(!prepared);
     }
 
     // With a login stored, the social login comes first and no guest connection is opened: the

@@ -25,6 +25,9 @@ ClientProbe::ClientProbe(QObject* parent)
     // The services exist once the window shows its first frame; asking for them earlier would
     // create them out of the start-up's order.
     connect(_probe, &ProcessProbe::firstFrame, this, &ClientProbe::watchState);
+    // The picture may be in the very first frame, once its drawings are there.
+    _probe->whenFrameShowing([this] { return progressPictureSeen(); },
+                             [this](qint64 swapped) { _probe->report("picture " + QByteArray::number(swapped)); });
     _probe->setIdleDetail([this] { return playingClips(); });
     _probe->setBeforeIdle([this] { openScreen(); });
     connect(_probe, &ProcessProbe::ready, this, [this] {
@@ -60,18 +63,20 @@ void ClientProbe::watchState()
     connect(SGlobal::getInstance(), &SGlobal::stateChanged, this, &ClientProbe::checkReady);
     connect(SSocketHTTP::getInstance(), &SSocketHTTP::connectedAndAuthChanged, this, &ClientProbe::checkReady);
     connect(tidewarden::getInstance()->preloader(), &CustomPreloader::shownChanged, this, &ClientProbe::watchScreensDrawn);
-    connect(tidewarden::getInstance(), &tidewarden::progressScreenShownChanged, this, &ClientProbe::watchPictureDrawn);
-    watchPictureDrawn();
     checkReady();
 }
 
-// The progress screen's picture is on screen in the first frame made once its drawings are there.
-void ClientProbe::watchPictureDrawn()
+// The progress screen's art is shown once its drawings are there.
+bool ClientProbe::progressPictureSeen() const
 {
-    if (_pictureWatched || !tidewarden::getInstance()->progressScreenShown())
-        return;
-    _pictureWatched = true;
-    _probe->whenNextFrameShows([this](qint64 swapped) { _probe->report("picture " + QByteArray::number(swapped)); });
+    QList<QQuickItem*> pending{_probe->window()->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        if (item->inherits("MovieClip") && item->property("className").toString() == CustomPreloader::artClassName())
+            return item->isVisible();
+        pending += item->childItems();
+    }
+    return false;
 }
 
 // The screens are on show once a frame without the progress screen has been swapped.

@@ -21,16 +21,16 @@ private:
     void openScreen();
     void watchState();
     void watchScreensDrawn();
-    void watchPictureDrawn();
     void checkReady();
     void waitForBattle(int attemptsLeft);
     QQuickItem* findItem(QQuickItem* root, const char* className) const;
+    // Whether the progress screen's picture is in the scene, seen.
+    bool progressPictureSeen() const;
     // The pictures of the art library that are playing, by class name, and whether each is seen.
     QByteArray playingClips() const;
     static QByteArray clipName(const QQuickItem* clip);
 
     ProcessProbe* _probe;
     bool _screensDrawn = false;
-    bool _pictureWatched = false;
     bool _ready = false;
 };

@@ -95,10 +95,21 @@ void ProcessProbe::whenNextFrameShows(std::function<void(qint64 swappedNs)> show
     _awaitingSync.append(std::move(shown));
 }
 
+void ProcessProbe::whenFrameShowing(std::function<bool()> holds, std::function<void(qint64 swappedNs)> shown)
+{
+    QMutexLocker lock(&_framesLock);
+    _showing = std::move(holds);
+    _whenShowing = std::move(shown);
+}
+
 void ProcessProbe::onSynchronized()
 {
     QMutexLocker lock(&_framesLock);
     _awaitingSwap += std::exchange(_awaitingSync, {});
+    if (_showing && _showing()) {
+        _showing = nullptr;
+        _awaitingSwap.append(std::exchange(_whenShowing, nullptr));
+    }
 }
 
 void ProcessProbe::onFrameSwapped()

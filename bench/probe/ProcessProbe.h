@@ -39,6 +39,10 @@ public:
     // Calls `shown` (on the main thread) with the moment the first frame that holds what the main
     // thread changed before this call was swapped: the next frame synchronised from now on.
     void whenNextFrameShows(std::function<void(qint64 swappedNs)> shown);
+    // Calls `shown` (on the main thread) with the moment the first frame synchronised while
+    // `holds` is true was swapped. `holds` runs on the render thread at each synchronisation,
+    // while the main thread waits, so it may read the scene.
+    void whenFrameShowing(std::function<bool()> holds, std::function<void(qint64 swappedNs)> shown);
     void report(const QByteArray& line);
     // Waits `ms` of real time, then calls `next`.
     void after(int ms, std::function<void()> next);
@@ -74,4 +78,6 @@ private:
     // Waiting for the next synchronisation, then for the swap of the frame it made.
     QList<std::function<void(qint64)>> _awaitingSync;
     QList<std::function<void(qint64)>> _awaitingSwap;
+    std::function<bool()> _showing;
+    std::function<void(qint64)> _whenShowing;
 };

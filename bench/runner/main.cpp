@@ -473,7 +473,7 @@ private:
             return one(warm, warmReference) + " / " + one(cold, coldReference) + " (" + goal + ")";
         };
         const QString minimalFrames = warmCold(_warm.minimalFrame, _cold.minimalFrame) + " (minimal window, first frame)";
-        table.add("1. start-up to the first frame (the progress screen's backdrop), warm / cold", warmCold(_warm.clientFrame, _cold.clientFrame),
+        table.add("1. start-up to the first frame (the progress screen), warm / cold", warmCold(_warm.clientFrame, _cold.clientFrame),
                   minimalFrames, ratios(_warm.clientFrame, _warm.minimalFrame, _cold.clientFrame, _cold.minimalFrame, "for the record"));
         table.add("1. start-up to the progress screen's picture on screen, warm / cold", warmCold(_warm.clientPicture, _cold.clientPicture),
                   minimalFrames,

@@ -53,9 +53,22 @@ bool ArtLibrary::isClassName(const QString& name)
     return pattern.match(name).hasMatch();
 }
 
-QSize ArtLibrary::drawingSize(double width, double height) const
+QSize ArtLibrary::drawingSize(double width, double height, QQuickItem* drawing) const
 {
-    return QSize(int(std::ceil(width * 2)), int(std::ceil(height * 2)));
+    double scale = DEFAULT_DRAWING_SCALE;
+    for (const QQuickItem* item = drawing; item; item = item->parentItem()) {
+        const auto* clip = qobject_cast<const MovieClip*>(item);
+        if (clip && clip->drawingScale() > 0) {
+            scale = clip->drawingScale();
+            break;
+        }
+    }
+    return QSize(int(std::ceil(width * scale)), int(std::ceil(height * scale)));
+}
+
+void ArtLibrary::setDrawingScale(const QString& className, double pixelsPerUnit)
+{
+    _drawingScales.insert(className, pixelsPerUnit);
 }
 
 bool ArtLibrary::has(const QString& className) const
@@ -83,6 +96,8 @@ MovieClip* ArtLibrary::create(const QString& className, QQuickItem* parent)
         return nullptr;
     }
     clip->setClassName(className);
+    // Before the bindings of its drawings run, which ask for it.
+    clip->setDrawingScale(_drawingScales.value(className));
     if (auto* parentClip = qobject_cast<MovieClip*>(parent)) {
         parentClip->addChild(clip);
     } else if (parent) {

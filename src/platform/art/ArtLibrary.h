@@ -40,9 +40,15 @@ public:
     void setEngine(QQmlEngine* engine);
 
     Q_INVOKABLE bool has(const QString& className) const;
-    // The size in pixels that a drawing shown at width x height is rasterised at: twice as
-    // fine, rounded up, so that it stays sharp on a scene scaled up to a large window.
-    Q_INVOKABLE QSize drawingSize(double width, double height) const;
+    static constexpr double DEFAULT_DRAWING_SCALE = 2;
+    // The size in pixels that a drawing of width x height design units is rasterised at, rounded
+    // up: twice as fine, so that it stays sharp on a scene scaled up to a large window, or at the
+    // drawing scale of the nearest picture around it that has one.
+    Q_INVOKABLE QSize drawingSize(double width, double height, QQuickItem* drawing = nullptr) const;
+    // Pictures of that class made from now on have their drawings rasterised at that many pixels
+    // a design unit: for a picture shown at one fixed scale, its size on the screen; 0 gives them
+    // back the default.
+    void setDrawingScale(const QString& className, double pixelsPerUnit);
     // A new picture, inside parent when one is given (into its content when the parent is a
     // clip). An unknown class name, or a picture that fails to build, gives nullptr and a
     // warning on the debug output.
@@ -84,6 +90,7 @@ private:
     QPointer<QQmlEngine> _ownEngine;
     QHash<QQmlEngine*, QHash<QString, QQmlComponent*>> _components;
     QHash<QString, SoundAsset*> _sounds;
+    QHash<QString, double> _drawingScales;
     bool _asynchronous = false;
     QSet<const QObject*> _loadingClips;
 };

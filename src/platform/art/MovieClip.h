@@ -43,6 +43,10 @@ public:
 
     QString className() const { return _className; }
     void setClassName(const QString& className);
+    // Pixels a design unit that the drawings inside are rasterised at; 0 leaves it to the
+    // pictures around it, or to the library.
+    double drawingScale() const { return _drawingScale; }
+    void setDrawingScale(double pixelsPerUnit) { _drawingScale = pixelsPerUnit; }
 
     int totalFrames() const { return _totalFrames; }
     void setTotalFrames(int frames);
@@ -118,6 +122,7 @@ private:
     QString _currentLabel;
     QVariantMap _labels;
     int _frameRate = DEFAULT_FRAME_RATE;
+    double _drawingScale = 0;
     bool _autoPlay = true;
     bool _looping = true;
     bool _playing = false;
