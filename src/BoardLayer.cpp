@@ -1,6 +1,9 @@
 #include "BoardLayer.h"
 
+#include "logs/SLogs.h"
 #include "platform/Tweens.h"
+
+#include <QJsonArray>
 
 #include <QPointer>
 #include <algorithm>
@@ -37,12 +40,40 @@ void BoardLayer::fadeOut(QQuickItem* item, int durationMs, const std::function<v
     });
 }
 
+QList<ShipTriple> BoardLayer::listedShips(const QJsonValue& list, const QString& where, qsizetype room)
+{
+    const QJsonArray entries = list.toArray();
+    room = qMax(room, qsizetype(0));
+    if (entries.size() > room)
+        SLogs::getInstance()->log(
+            QStringLiteral("%1, more ships than a fleet : %2 listed, room for %3").arg(where).arg(entries.size()).arg(room),
+            LogLevel::ERROR);
+    QList<ShipTriple> ships;
+    for (qsizetype i = 0; i < qMin(entries.size(), room); ++i) {
+        if (const std::optional<ShipTriple> ship = ShipTriple::fromJson(entries.at(i)))
+            ships.append(*ship);
+        else
+            SLogs::getInstance()->log(where + QStringLiteral(", wrong ship : ") + ShipTriple::text(entries.at(i)),
+                                      LogLevel::ERROR);
+    }
+    return ships;
+}
+
+// Restacking an item walks all its siblings, so only the items out of place are moved: a marker
+// added to a sorted layer costs one move, not one per item.
 void BoardLayer::updateDepths(QQuickItem* layer)
 {
     QList<QQuickItem*> sorted = layer->childItems();
     std::stable_sort(sorted.begin(), sorted.end(), [](const QQuickItem* a, const QQuickItem* b) {
         return a->y() != b->y() ? a->y() < b->y() : a->x() > b->x();
     });
-    for (qsizetype i = 1; i < sorted.size(); ++i)
-        sorted.at(i)->stackAfter(sorted.at(i - 1));
+    for (qsizetype i = 0; i < sorted.size(); ++i) {
+        QQuickItem* standing = layer->childItems().at(i);
+        if (standing == sorted.at(i))
+            continue;
+        if (i == 0)
+            sorted.at(i)->stackBefore(standing);
+        else
+            sorted.at(i)->stackAfter(sorted.at(i - 1));
+    }
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "ColumnRow.h"
+#include "ShipTriple.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QQuickItem>
 #include <functional>
 
 // What the two boards do alike with the layer that holds their ships and markers: adding and
-// dropping pictures, finding markers by cell, fading them and drawing lower rows in front.
+// dropping pictures, finding markers by cell, fading them, reading the ships the server lists and
+// drawing lower rows in front.
 class BoardLayer
 {
 public:
@@ -39,6 +42,11 @@ public:
     static void removeChildren(QQuickItem* layer);
     // Opacity to 0, linearly, then hidden; `done` runs after, unless the item is gone by then.
     static void fadeOut(QQuickItem* item, int durationMs, const std::function<void()>& done = {});
+    // The ships of a list that lie wholly on the board, each wrong one logged as "<where>, wrong ship";
+    // a list longer than the room left in a fleet (a board shows no more than one) is logged and read
+    // no further than that room.
+    static QList<ShipTriple> listedShips(const QJsonValue& list, const QString& where,
+                                         qsizetype room = ShipTriple::FLEET_SIZE);
     // Sorted by y ascending and, for equal y, by x descending, so that lower rows are drawn in front.
     static void updateDepths(QQuickItem* layer);
 };

@@ -13,7 +13,6 @@
 #include "global/Observable.h"
 #include "global/SGlobal.h"
 #include "logs/Guard.h"
-#include "logs/SLogs.h"
 #include "platform/EnterFrame.h"
 #include "platform/Random.h"
 #include "platform/art/ArtLibrary.h"
@@ -326,12 +325,15 @@ void GOpponentShips::onFire(const SocketEvent& event)
         return;
     _replayDelay = 0;
     dMissShots.clear();
+    // A cell shows one marker of each kind: an answer repeated for it adds none.
     if (result == Cells::CELL_MISS) {
         SSounds::getInstance()->play(SSoundsGame::miss);
-        addShot(_columnRow, false, false);
+        if (!BoardLayer::markerAt<GShot>(_gShips, _columnRow))
+            addShot(_columnRow, false, false);
     } else {
         SSounds::getInstance()->play(SSoundsGame::hit);
-        addShotHit(_columnRow, false);
+        if (!BoardLayer::markerAt<GShotHit>(_gShips, _columnRow))
+            addShotHit(_columnRow, false);
         markDiagonals(_columnRow, true);
     }
     updateDepths();
@@ -340,19 +342,15 @@ void GOpponentShips::onFire(const SocketEvent& event)
 void GOpponentShips::onShowShips(const SocketEvent& event)
 {
     bool anySunk = false;
-    for (const QJsonValue& value : event.params.toArray()) {
-        const std::optional<ShipTriple> ship = ShipTriple::fromJson(value);
-        if (!ship) {
-            SLogs::getInstance()->log(QStringLiteral("GOpponentShips.showShips, wrong ship : ") + ShipTriple::text(value),
-                                      LogLevel::ERROR);
-            continue;
-        }
-        if (opponentCells().isShipDown(ship->column, ship->row, ship->size, ship->vertical)) {
+    const QList<ShipTriple> listed = BoardLayer::listedShips(event.params, QStringLiteral("GOpponentShips.showShips"),
+                                                             ShipTriple::FLEET_SIZE - ships().size());
+    for (const ShipTriple& ship : listed) {
+        if (opponentCells().isShipDown(ship.column, ship.row, ship.size, ship.vertical)) {
             anySunk = true;
-            sink(*ship);
-            markAround(*ship, !_touchDevice);
+            sink(ship);
+            markAround(ship, !_touchDevice);
         } else {
-            addShip(ship->column, ship->row, ship->size, ship->vertical, false);
+            addShip(ship.column, ship.row, ship.size, ship.vertical, false);
         }
     }
     SSounds::getInstance()->play(SSoundsGame::down);
@@ -387,15 +385,11 @@ void GOpponentShips::restore(const SocketEvent& event)
             markDiagonals(cell, false);
         }
     }
-    for (const QJsonValue& value : side.value(QStringLiteral("ships")).toArray()) {
-        const std::optional<ShipTriple> ship = ShipTriple::fromJson(value);
-        if (!ship) {
-            SLogs::getInstance()->log(QStringLiteral("GOpponentShips.restore, wrong ship : ") + ShipTriple::text(value),
-                                      LogLevel::ERROR);
-            continue;
-        }
-        markAround(*ship, false);
-        sink(*ship);
+    const QList<ShipTriple> listed =
+        BoardLayer::listedShips(side.value(QStringLiteral("ships")), QStringLiteral("GOpponentShips.restore"));
+    for (const ShipTriple& ship : listed) {
+        markAround(ship, false);
+        sink(ship);
     }
     updateDepths();
 }

@@ -9,7 +9,6 @@
 #include "game/SGame.h"
 #include "global/Observable.h"
 #include "logs/Guard.h"
-#include "logs/SLogs.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "sockets/SSocketHTTP.h"
@@ -448,17 +447,13 @@ void GShips::restoreSide(const QJsonObject& mySide)
         else if (code == Cells::CELL_HIT)
             addShotHit(cell, true);
     }
-    for (const QJsonValue& value : mySide.value(QStringLiteral("ships")).toArray()) {
-        const std::optional<ShipTriple> ship = ShipTriple::fromJson(value);
-        if (!ship) {
-            SLogs::getInstance()->log(QStringLiteral("GShips.restore, wrong ship : ") + ShipTriple::text(value), LogLevel::ERROR);
-            continue;
-        }
-        const bool sunk = cells.isShipDown(ship->column, ship->row, ship->size, ship->vertical);
-        addShip(ship->column, ship->row, ship->size, ship->vertical, sunk);
+    const QList<ShipTriple> listed = BoardLayer::listedShips(mySide.value(QStringLiteral("ships")), QStringLiteral("GShips.restore"));
+    for (const ShipTriple& ship : listed) {
+        const bool sunk = cells.isShipDown(ship.column, ship.row, ship.size, ship.vertical);
+        addShip(ship.column, ship.row, ship.size, ship.vertical, sunk);
         if (sunk) {
-            markAround(ship->column, ship->row, ship->size, ship->vertical);
-            removeShotHitsOn(ship->column, ship->row, ship->size, ship->vertical);
+            markAround(ship.column, ship.row, ship.size, ship.vertical);
+            removeShotHitsOn(ship.column, ship.row, ship.size, ship.vertical);
         }
     }
 }

@@ -11,6 +11,9 @@
 // vertical or 0 for horizontal], with the cells a board marks around it.
 struct ShipTriple
 {
+    // The ships of one fleet: one of four decks, two of three, three of two, four of one.
+    static constexpr int FLEET_SIZE = 10;
+
     int size = 1;
     int column = 0;
     int row = 0;

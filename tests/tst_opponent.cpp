@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/SoundAsset.h"
+#include "sockets/Requests.h"
 #include "sockets/SSocketHTTP.h"
 #include "sounds/SSoundsGame.h"
 
@@ -119,6 +120,14 @@ private:
         auto* spy = new QSignalSpy(ArtLibrary::getInstance()->sound(name), &SoundAsset::started);
         spy->setParent(parent);
         return spy;
+    }
+
+    QSet<int> shipCells() const
+    {
+        QSet<int> cells;
+        for (const GShip* ship : _board->ships())
+            cells.insert(Cells::getCellIndex(ship->column(), ship->row()));
+        return cells;
     }
 
     GShot* shotAt(const ColumnRow& cell) const
@@ -446,6 +455,74 @@ private slots:
         QCOMPARE(_errors.lines().size(), 5);
         for (const QString& error : _errors.lines())
             QVERIFY2(error.startsWith("GOpponentShips.showShips, wrong ship : "), qPrintable(error));
+    }
+
+    // A list longer than a fleet is the server's fault: the board shows a fleet of it.
+    void aListLongerThanAFleetShowsAFleet_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("ships shown")
+            << "showShips" << "GOpponentShips.showShips, more ships than a fleet : 3000 listed, room for 10";
+        QTest::newRow("a restored side")
+            << "auth" << "GOpponentShips.restore, more ships than a fleet : 3000 listed, room for 10";
+    }
+
+    void aListLongerThanAFleetShowsAFleet()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, error);
+        QJsonArray ships;
+        for (int i = 0; i < 3000; ++i)
+            ships.append(QJsonArray{1, i * 4 % 100, 0});
+        if (method == "showShips") {
+            _wire.push("showShips", ships);
+        } else {
+            const QJsonObject side{{"field", fieldWith({})}, {"ships", ships}};
+            _wire.authAgain(QJsonObject{
+                {"userId", SELF},
+                {"game", QJsonObject{{"id", 64}, {"state", QJsonObject{{"currentPlayer", SELF}, {"opponentSide", side}}}}}});
+        }
+        QCOMPARE(shipCells(), (QSet<int>{0, 4, 8, 12, 16, 20, 24, 28, 32, 36}));
+        QCOMPARE(_board->ships().size(), 10);
+        QVERIFY2(_errors.lines().contains(error), qPrintable(_errors.lines().join('\n')));
+    }
+
+    // Ships shown again and again would pile up on the board: it shows no more than a fleet.
+    void shipsShownTwiceFillOneFleet()
+    {
+        ownTurn();
+        const QJsonArray seven{QJsonArray{1, 0, 0}, QJsonArray{1, 4, 0}, QJsonArray{1, 8, 0}, QJsonArray{1, 40, 0},
+                               QJsonArray{1, 44, 0}, QJsonArray{1, 48, 0}, QJsonArray{1, 80, 0}};
+        _wire.push("showShips", seven);
+        _wire.push("showShips", seven);
+        QCOMPARE(shipCells(), (QSet<int>{0, 4, 8, 40, 44, 48, 80}));
+        QCOMPARE(_board->ships().size(), 10);
+        QCOMPARE(_errors.lines(), QStringList{"GOpponentShips.showShips, more ships than a fleet : 7 listed, room for 3"});
+        _wire.push("showShips", seven);
+        QCOMPARE(_board->ships().size(), 10);
+    }
+
+    // Only one answer comes for a shot; one more for it adds no second marker on the cell.
+    void aRepeatedAnswerAddsNoMarker_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("water") << 1;
+        QTest::newRow("a hit") << 2;
+    }
+
+    void aRepeatedAnswerAddsNoMarker()
+    {
+        QFETCH(int, result);
+        ownTurn();
+        shootAndAnswer({4, 4}, result);
+        const int markers = int(_board->gShips()->childItems().size());
+        for (int i = 0; i < 3; ++i) {
+            Requests::fire(Cells::getCellIndex(4, 4));
+            _wire.answer("fire", result);
+        }
+        QCOMPARE(_board->gShips()->childItems().size(), markers);
+        QCOMPARE(_board->shots().size() + _board->shotHits().size(), markers);
     }
 
     // Two hits of a ship not yet sunk, a sunk two-deck ship and a miss.

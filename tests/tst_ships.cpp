@@ -982,6 +982,27 @@ private slots:
             QVERIFY2(error.startsWith("GShips.restore, wrong ship : "), qPrintable(error));
     }
 
+    // A side listing more than a fleet is the server's fault: the board shows a fleet of it.
+    void restoreTakesAFleetOfALongerList()
+    {
+        Cells board;
+        QJsonArray ships;
+        for (int i = 0; i < 3000; ++i) {
+            const int index = i * 4 % 100;
+            board.addShip(index % 10, index / 10, 1, false);
+            ships.append(QJsonArray{1, index, 0});
+        }
+        const QJsonObject mySide{{"field", fieldOf(board)}, {"ships", ships}};
+        _wire.authAgain(QJsonObject{{"userId", SELF},
+                                    {"game", QJsonObject{{"id", 44}, {"state", QJsonObject{{"mySide", mySide}}}}}});
+        QSet<int> shown;
+        for (GShip* ship : fleet())
+            shown.insert(Cells::getCellIndex(ship->column(), ship->row()));
+        QCOMPARE(shown, (QSet<int>{0, 4, 8, 12, 16, 20, 24, 28, 32, 36}));
+        QCOMPARE(fleet().size(), 10);
+        QCOMPARE(_errors.lines(), QStringList{"GShips.restore, more ships than a fleet : 3000 listed, room for 10"});
+    }
+
     // Without an own side the fleet is still to be placed: it is parked, ready to be dragged.
     void restoreWithoutTheOwnSideParksTheFleet_data()
     {
