@@ -4,7 +4,6 @@
 #include "platform/Tweens.h"
 
 #include <QJsonArray>
-
 #include <QPointer>
 #include <algorithm>
 
