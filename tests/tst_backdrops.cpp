@@ -3,6 +3,7 @@
 #include "Screenshots.h"
 
 #include "global/SGlobal.h"
+#include "TimeScale.h"
 #include "tidewarden.h"
 
 #include <QQuickItem>
@@ -46,7 +47,7 @@ private slots:
     {
         startSignedInClient(_server, QSize(960, 540), 1234567);
         // The screens are built a part in each frame, and the progress screen leaves after them.
-        QTRY_VERIFY_WITH_TIMEOUT(tidewarden::getInstance()->screensReady() && backdrops().size() == 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tidewarden::getInstance()->screensReady() && backdrops().size() == 2, TimeScale::ms(10000));
     }
 
     void theBackdropsReachTheWindowsEdges_data()

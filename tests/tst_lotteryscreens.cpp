@@ -16,6 +16,7 @@
 #include "platform/Random.h"
 #include "sockets/SSocketHTTP.h"
 #include "TidewardenProfile.h"
+#include "TimeScale.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
 
@@ -77,7 +78,7 @@ private slots:
     {
         startClient(_server, QSize(960, 640));
         signInOnSteppedClock(_server, 1234567);
-        QVERIFY(QTest::qWaitFor([] { return tidewarden::getInstance()->screensReady(); }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return tidewarden::getInstance()->screensReady(); }, TimeScale::ms(5000)));
         _server.push(QStringLiteral("setLottery"), QJsonArray{100, 0});
         _server.push(QStringLiteral("haveFreeLottery"), QJsonArray{1});
         QVERIFY(QTest::qWaitFor([] { return SLottery::getInstance()->freeLottery() == 1; }, 3000));

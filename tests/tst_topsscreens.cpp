@@ -18,6 +18,7 @@
 #include "global/SGlobal.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
+#include "TimeScale.h"
 #include "tidewarden.h"
 
 #include <QJsonArray>
@@ -126,7 +127,7 @@ private slots:
             tournament.append(row(600 + place, names.at(place - 1), 4000 - 310 * place, place, place % 3 != 0, place == 2));
         push(QStringLiteral("setTop"), tournament);
         QCOMPARE(STops::getInstance()->acTops()->count(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(tidewarden::getInstance()->screensReady(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tidewarden::getInstance()->screensReady(), TimeScale::ms(10000));
         QVERIFY(panelView());
     }
 
