@@ -1,9 +1,9 @@
 #include "FakeServer.h"
 #include "ScreenClient.h"
 #include "Screenshots.h"
+#include "TimeScale.h"
 
 #include "global/SGlobal.h"
-#include "TimeScale.h"
 #include "tidewarden.h"
 
 #include <QQuickItem>

@@ -1,6 +1,7 @@
 #include "FakeServer.h"
 #include "ScreenClient.h"
 #include "Screenshots.h"
+#include "TimeScale.h"
 
 #include "CustomPreloader.h"
 #include "components/popups/PopUpLayer.h"
@@ -16,7 +17,6 @@
 #include "platform/Random.h"
 #include "sockets/SSocketHTTP.h"
 #include "TidewardenProfile.h"
-#include "TimeScale.h"
 #include "tidewarden.h"
 #include "userinfo/UserInfoGorm.h"
 

@@ -3,6 +3,7 @@
 #include "LobbyWire.h"
 #include "ScreenClient.h"
 #include "Screenshots.h"
+#include "TimeScale.h"
 
 #include "SocState.h"
 #include "TidewardenProfile.h"
@@ -18,7 +19,6 @@
 #include "global/SGlobal.h"
 #include "platform/Clock.h"
 #include "sockets/SSocketHTTP.h"
-#include "TimeScale.h"
 #include "tidewarden.h"
 
 #include <QJsonArray>

@@ -1,6 +1,7 @@
 #include "FakeServer.h"
 #include "ScreenClient.h"
 #include "Screenshots.h"
+#include "TimeScale.h"
 
 #include "Cells.h"
 #include "CustomPreloader.h"
@@ -124,11 +125,12 @@ private:
         const qsizetype asked = _server.receivedMessages(QStringLiteral("getUserInfo")).size();
         SGlobal::getInstance()->showUserInfo(player);
         Clock::get()->advance(0);
-        if (!QTest::qWaitFor([&] { return _server.receivedMessages(QStringLiteral("getUserInfo")).size() > asked; }, 3000))
+        if (!QTest::qWaitFor([&] { return _server.receivedMessages(QStringLiteral("getUserInfo")).size() > asked; },
+                             TimeScale::ms(3000)))
             return nullptr;
         auto* profile = qobject_cast<GroupUserInfo*>(popUps()->selectedItem());
         _server.answer(_server.receivedMessages(QStringLiteral("getUserInfo")).last().value("id").toInt(), answer);
-        if (!profile || !QTest::qWaitFor([profile] { return profile->visible(); }, 3000) || !viewOf(profile))
+        if (!profile || !QTest::qWaitFor([profile] { return profile->visible(); }, TimeScale::ms(3000)) || !viewOf(profile))
             return nullptr;
         settle();
         return profile;
