@@ -82,6 +82,19 @@ QList<MovieClip*> clipsUnder(QQuickItem* root)
     }
     return clips;
 }
+
+// One row for each ship picture of the name: the four sizes, lying and standing, whole and sunk.
+void addShipRows(const QString& prefix)
+{
+    for (int size = 1; size <= 4; ++size) {
+        for (const char* lie : {"", "v"}) {
+            for (const char* state : {"", "d"}) {
+                const QString name = prefix + QStringLiteral("%1%2%3").arg(size).arg(lie, state);
+                QTest::newRow(qPrintable(name)) << name;
+            }
+        }
+    }
+}
 }
 
 // The battle's pictures against the layout of the game screen: the ships of the top row stay
@@ -104,14 +117,7 @@ private slots:
     void aShipInTheTopRowStaysBelowThePanels_data()
     {
         QTest::addColumn<QString>("picture");
-        for (int size = 1; size <= 4; ++size) {
-            for (const char* lie : {"", "v"}) {
-                for (const char* state : {"", "d"}) {
-                    const QString name = QStringLiteral("battle_ship%1%2%3").arg(size).arg(lie, state);
-                    QTest::newRow(qPrintable(name)) << name;
-                }
-            }
-        }
+        addShipRows(QStringLiteral("battle_ship"));
     }
 
     // The drawing's origin is the top-left corner of the ship's first cell.
@@ -159,14 +165,7 @@ private slots:
         QTest::addColumn<QString>("className");
         for (const char* marker : {"MCShot", "MCShotFinal", "MCShotHit", "MCCannon"})
             QTest::newRow(marker) << QString::fromLatin1(marker);
-        for (int size = 1; size <= 4; ++size) {
-            for (const char* lie : {"", "v"}) {
-                for (const char* state : {"", "d"}) {
-                    const QString name = QStringLiteral("MCShip%1%2%3").arg(size).arg(lie, state);
-                    QTest::newRow(qPrintable(name)) << name;
-                }
-            }
-        }
+        addShipRows(QStringLiteral("MCShip"));
     }
 
     // Each new raster size of a drawing is rasterised on the main thread as the frame is entered;
