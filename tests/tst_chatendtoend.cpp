@@ -31,12 +31,6 @@ const QString SMILEY = QStringLiteral(":)");
 const QString SMILEY_ICON = QStringLiteral("MCSmileSmile");
 const QByteArray DONE_LINE = "e2e chat done";
 
-void tell(const QByteArray& line)
-{
-    std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-}
-
 GroupChat* panel()
 {
     return tidewarden::getInstance()->groupMain()->groupTops()->groupChat();

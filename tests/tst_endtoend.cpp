@@ -131,12 +131,6 @@ QList<int> numbersAfter(const QByteArray& output, const QByteArray& name)
     return numbers;
 }
 
-void tell(const QByteArray& line)
-{
-    std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-}
-
 int fleetCells()
 {
     int cells = 0;

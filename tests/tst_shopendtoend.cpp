@@ -54,22 +54,6 @@ const char* const TCP_PORT_VARIABLE = SecondClient::TCP_PORT_VARIABLE;
 const char* const HTTP_PORT_VARIABLE = SecondClient::HTTP_PORT_VARIABLE;
 const char* const GIVER_VARIABLE = "TW_E2E_GIVER";
 
-// The text after the name on the first complete line that begins with it.
-QByteArray lineAfter(const QByteArray& output, const QByteArray& name)
-{
-    for (const QByteArray& line : output.left(output.lastIndexOf('\n') + 1).split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed();
-    }
-    return {};
-}
-
-void tell(const QByteArray& line)
-{
-    std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-}
-
 template <class T>
 T* queued()
 {

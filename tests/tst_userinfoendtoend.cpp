@@ -36,21 +36,6 @@ const QByteArray GIFT_LINE = "e2e gift closed";
 const QByteArray CHALLENGE_LINE = "e2e challenged by:";
 const char* const VIEWER_VARIABLE = "TW_E2E_VIEWER";
 
-QByteArray lineAfter(const QByteArray& output, const QByteArray& name)
-{
-    for (const QByteArray& line : output.left(output.lastIndexOf('\n') + 1).split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed();
-    }
-    return {};
-}
-
-void tell(const QByteArray& line)
-{
-    std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-}
-
 template <class T>
 T* shown()
 {

@@ -1,5 +1,7 @@
 #include "SecondClient.h"
 
+#include <cstdio>
+
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 
@@ -23,4 +25,19 @@ bool SecondClient::start(const QString& part, quint16 tcpPort, quint16 httpPort,
     _process.setProcessEnvironment(environment);
     _process.start(QCoreApplication::applicationFilePath(), {part});
     return true;
+}
+
+void tell(const QByteArray& line)
+{
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+
+QByteArray lineAfter(const QByteArray& output, const QByteArray& name)
+{
+    for (const QByteArray& line : output.left(output.lastIndexOf('\n') + 1).split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed();
+    }
+    return {};
 }

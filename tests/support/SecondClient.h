@@ -26,3 +26,8 @@ private:
     QProcess _process;
     QByteArray _output;
 };
+
+// The second client's way of telling the first: one line on its standard output, at once.
+void tell(const QByteArray& line);
+// The text after the name on the first complete line of the output that begins with it.
+QByteArray lineAfter(const QByteArray& output, const QByteArray& name);
