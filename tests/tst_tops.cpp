@@ -161,6 +161,23 @@ private slots:
         QCOMPARE(tops()->topItemTournament3(), nullptr);
     }
 
+    void aPlayerPushedAgainInHisSlotKeepsHisRecord()
+    {
+        _wire.push("setTop", topPush(TOURNAMENT, {player(11, 900, 1), player(12, 800, 2)}));
+        Top* top = tops()->getTop(TOURNAMENT);
+        QPointer<UserInfoGorm> stays = top->acItems()->at<TopItem>(0)->userInfo();
+        QJsonObject renamed = player(11, 950, 1, QStringLiteral("Renamed"));
+        renamed["online"] = false;
+        _wire.push("setTop", topPush(TOURNAMENT, {renamed, player(13, 700, 2)}));
+        const TopItem* first = top->acItems()->at<TopItem>(0);
+        QCOMPARE(first->userInfo(), stays.data());
+        QCOMPARE(stays->name(), QStringLiteral("Renamed"));
+        QVERIFY(!stays->online());
+        QCOMPARE(first->money(), 950);
+        QCOMPARE(slotsOf(top->acItems()), QStringLiteral("11@1 13@2 +28"));
+        QCOMPARE(top->acItems()->at<TopItem>(1)->userInfo()->name(), QStringLiteral("P13"));
+    }
+
     void updateTopChangesOnlyItsPlace_data()
     {
         QTest::addColumn<int>("place");

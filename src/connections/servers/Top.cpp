@@ -72,7 +72,12 @@ TopItem* Top::getItemByPlace(double place) const
 
 void Top::reset()
 {
-    for (int index = 0; index < _acItems->count(); ++index) {
+    resetFrom(0);
+}
+
+void Top::resetFrom(int first)
+{
+    for (int index = first; index < _acItems->count(); ++index) {
         slot(index)->reset();
         if (!_placesUnset)
             slot(index)->setPlace(index + 1);
@@ -81,10 +86,10 @@ void Top::reset()
 
 void Top::set(const QJsonArray& items)
 {
-    reset();
     const int filled = std::min(int(items.size()), _acItems->count());
     for (int index = 0; index < filled; ++index)
         slot(index)->deserialize(items.at(index).toObject());
+    resetFrom(filled);
 }
 
 void Top::update(const QJsonArray& items)

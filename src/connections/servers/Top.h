@@ -31,7 +31,8 @@ public:
     void updateName();
     // Empties every slot; slot k is at place k + 1 again, unless the top's places are unset.
     void reset();
-    // Item k fills slot k, after a reset.
+    // Item k fills slot k; the slots after the last item are emptied. A slot keeps its player's
+    // record when the same player comes again.
     void set(const QJsonArray& items);
     // Each item fills the slot at its "place"; an item whose place no slot holds is ignored.
     void update(const QJsonArray& items);
@@ -43,6 +44,7 @@ signals:
 
 private:
     TopItem* slot(int index) const;
+    void resetFrom(int first);
 
     const int _id;
     const bool _placesUnset;

@@ -61,8 +61,13 @@ void TopItem::reset()
 void TopItem::deserialize(const QJsonObject& item)
 {
     setMoney(JsonValues::wrapToInt(JsonValues::toNumber(item.value(QStringLiteral("money")))));
-    if (JsonValues::toNumber(item.value(QStringLiteral("id"))) > 0 && _money > 0) {
-        UserInfoGorm* player = UserInfoGorm::getNew(item, this);
+    const double uid = JsonValues::toNumber(item.value(QStringLiteral("id")));
+    if (uid > 0 && _money > 0) {
+        UserInfoGorm* player = ownRecordOf(uid);
+        if (player)
+            player->setObj(item);
+        else
+            player = UserInfoGorm::getNew(item, this);
         player->setOnline(JsonValues::toBool(item.value(QStringLiteral("online"))));
         setUserInfo(player);
         setVip(JsonValues::toBool(item.value(QStringLiteral("vip"))));
@@ -71,6 +76,13 @@ void TopItem::deserialize(const QJsonObject& item)
         setVip(false);
     }
     setPlace(JsonValues::toNumber(item.value(QStringLiteral("place"))));
+}
+
+// A top is pushed again and again with mostly the same players: their records are refreshed, not
+// made anew, so views showing them keep them and a push costs no objects.
+UserInfoGorm* TopItem::ownRecordOf(double uid) const
+{
+    return _userInfo && _userInfo->parent() == this && _userInfo->uid() == uid ? _userInfo.data() : nullptr;
 }
 
 void TopItem::deserialize(const Promo& promo)

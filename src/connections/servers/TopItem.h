@@ -62,6 +62,8 @@ signals:
     void userInfoChanged();
 
 private:
+    UserInfoGorm* ownRecordOf(double uid) const;
+
     QString _caption;
     QString _iconUri;
     QString _url;
