@@ -158,6 +158,12 @@ void GOpponentShips::registerListeners()
         if (_gCannon)
             _gCannon->cancelShot();
     });
+    // Nor into the next connection, where it would reach the server before the sign-in's restore
+    // is read, and the board would never draw its answer.
+    connect(socket, &SSocketHTTP::closed, this, [this] {
+        if (_gCannon)
+            _gCannon->cancelShot();
+    });
 }
 
 void GOpponentShips::reset()

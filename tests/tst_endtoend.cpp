@@ -257,10 +257,18 @@ private:
     // Both boards hold what the server judged, and show it: the answer to every own shot on the
     // opponent board, the opponent's shots on the own board, cells marked as unable to hold a
     // ship only where the opponent has none, and every ship where it stands, sunk or not.
+    QString refusals()
+    {
+        QStringList said;
+        for (const QJsonObject& error : record().fireErrors())
+            said << QString::fromUtf8(QJsonDocument(error).toJson(QJsonDocument::Compact));
+        return said.join(QStringLiteral(", "));
+    }
+
     void verifyBoards()
     {
         QVERIFY2(_client.waitForBoardsDrawn(), qPrintable(_client.failure()));
-        QVERIFY2(record().fireErrors().isEmpty(), "the server refused no shot");
+        QVERIFY2(record().fireErrors().isEmpty(), qPrintable(QStringLiteral("the server refused a shot: ") + refusals()));
         const QList<ShipTriple> opponentFleet = record().opponentShips();
         QCOMPARE(opponentFleet.size(), GShips::parking().size());
         const QList<int> opponentCells = BattleRecord::cellsOf(opponentFleet);

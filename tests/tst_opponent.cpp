@@ -590,6 +590,18 @@ private slots:
         QCOMPARE(firesSent(), sent);
     }
 
+    void aLostConnectionDropsTheShotInFlight()
+    {
+        const int sent = firesSent();
+        _board->pointerRelease(GShip::getXYCenter(5, 0));
+        _wire.server.disconnectClient();
+        QVERIFY(LobbyWire::waitFor([] { return !SSocketHTTP::getInstance()->connected(); }));
+        QVERIFY(!_cannon->isShotPending());
+        _wire.connectAndSignIn();
+        _wire.advance(1000);
+        QCOMPARE(firesSent(), sent);
+    }
+
     void aimingOnATouchScreen()
     {
         GCusror* cursor = _board->gCursor();

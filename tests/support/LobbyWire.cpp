@@ -89,12 +89,18 @@ void LobbyWire::start(const QJsonObject& authResult)
     SGame::getInstance();
     STournament::getInstance();
     SDuels::getInstance();
+    connectAndSignIn(authResult);
+}
+
+void LobbyWire::connectAndSignIn(const QJsonObject& authResult)
+{
+    const qsizetype signIns = server.receivedMessages(QStringLiteral("auth")).size();
     SSocketHTTP::getInstance()->connectAndAuth(QString(), QStringLiteral("127.0.0.1"), server.tcpPort());
     QJsonObject result = authResult;
     result.insert(QStringLiteral("userId"), PLAYER_UID);
     result.insert(QStringLiteral("authToken"), QStringLiteral("lobby-token"));
     // Nothing but the authentication goes out before its answer, so no flush can tell its arrival.
-    QVERIFY(waitFor([&] { return !lastRequest(QStringLiteral("auth")).isEmpty(); }));
+    QVERIFY(waitFor([&] { return server.receivedMessages(QStringLiteral("auth")).size() > signIns; }));
     sendAndSync(Messages::result(lastRequest(QStringLiteral("auth")).value("id"), result));
     QVERIFY(SSocketHTTP::getInstance()->connectedAndAuth());
     sendWithoutDelay();

@@ -79,6 +79,8 @@ public:
     // Fills the registry, creates the services and connects; the authentication answer is
     // {"userId": PLAYER_UID, "authToken": ...} merged with `authResult`.
     void start(const QJsonObject& authResult = {});
+    // Opens a new connection and signs in on it as start() does.
+    void connectAndSignIn(const QJsonObject& authResult = {});
     // Authenticates again and answers with the result as it is.
     void authAgain(const QJsonValue& result);
 
