@@ -8,6 +8,7 @@
 #include "GShips.h"
 #include "GShot.h"
 #include "GShotHit.h"
+#include "MarkerPool.h"
 #include "ShipTriple.h"
 #include "game/SGame.h"
 #include "global/Observable.h"
@@ -52,7 +53,8 @@ GOpponentShips::GOpponentShips(QQuickItem* parent)
       _touchDevice(TidewardenProfile::getInstance()->isMobile()),
       _gShips(new QQuickItem()),
       _gTargetCells(new QQuickItem()),
-      _gCursor(new GCusror())
+      _gCursor(new GCusror()),
+      _markerPool(new MarkerPool(this))
 {
     _mcCellsArea = ArtLibrary::getInstance()->create(QStringLiteral("MCCellsArea"), this);
     if (_mcCellsArea) {
@@ -446,7 +448,7 @@ void GOpponentShips::sink(const ShipTriple& ship)
 
 GShot* GOpponentShips::addShot(const ColumnRow& cell, bool restore, bool quick)
 {
-    auto* shot = new GShot();
+    GShot* shot = _markerPool->takeShot();
     shot->setRestore(restore);
     shot->setQuick(quick);
     shot->setColumnRow(cell);
@@ -456,7 +458,7 @@ GShot* GOpponentShips::addShot(const ColumnRow& cell, bool restore, bool quick)
 
 GShotHit* GOpponentShips::addShotHit(const ColumnRow& cell, bool restore)
 {
-    auto* shot = new GShotHit();
+    GShotHit* shot = _markerPool->takeShotHit();
     shot->setRestore(restore);
     shot->setColumnRow(cell);
     BoardLayer::adopt(_gShips, shot);

@@ -14,6 +14,7 @@ class GCusror;
 class GShip;
 class GShot;
 class GShotHit;
+class MarkerPool;
 class SocketEvent;
 struct ShipTriple;
 
@@ -58,6 +59,8 @@ public:
     QQuickItem* mcCross() const;
     QQuickItem* gTargetCells() const { return _gTargetCells; }
     GCusror* gCursor() const { return _gCursor; }
+    // Where the board's markers come from.
+    MarkerPool* markerPool() const { return _markerPool; }
     QList<GShot*> shots() const;
     QList<GShotHit*> shotHits() const;
     QList<GShip*> ships() const;
@@ -114,6 +117,7 @@ private:
     QPointer<MovieClip> _mcCrossAndMask;
     QQuickItem* _gTargetCells;
     GCusror* _gCursor;
+    MarkerPool* _markerPool;
     ColumnRow _columnRow;
     QSet<int> dMissShots;
     // Seconds until the next staggered replay of a marker; 0 before each shot's result is drawn.

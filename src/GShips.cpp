@@ -5,6 +5,7 @@
 #include "GShip.h"
 #include "GShot.h"
 #include "GShotHit.h"
+#include "MarkerPool.h"
 #include "ShipTriple.h"
 #include "game/SGame.h"
 #include "global/Observable.h"
@@ -48,7 +49,7 @@ const QList<GShips::Parking>& GShips::parking()
     return table;
 }
 
-GShips::GShips(QQuickItem* parent) : QQuickItem(parent)
+GShips::GShips(QQuickItem* parent) : QQuickItem(parent), _markerPool(new MarkerPool(this))
 {
     park();
 }
@@ -400,7 +401,7 @@ void GShips::markCell(int column, int row)
 
 GShot* GShips::addShot(const ColumnRow& cell, bool restore)
 {
-    auto* shot = new GShot();
+    GShot* shot = _markerPool->takeShot();
     shot->setRestore(restore);
     shot->setColumnRow(cell);
     BoardLayer::adopt(this, shot);
@@ -409,7 +410,7 @@ GShot* GShips::addShot(const ColumnRow& cell, bool restore)
 
 GShotHit* GShips::addShotHit(const ColumnRow& cell, bool restore)
 {
-    auto* shot = new GShotHit();
+    GShotHit* shot = _markerPool->takeShotHit();
     shot->setRestore(restore);
     shot->setColumnRow(cell);
     BoardLayer::adopt(this, shot);

@@ -12,6 +12,7 @@
 class GShip;
 class GShot;
 class GShotHit;
+class MarkerPool;
 class SocketEvent;
 class Timer;
 
@@ -44,6 +45,8 @@ public:
     QList<GShip*> ships() const;
     QList<GShot*> shots() const;
     QList<GShotHit*> shotHits() const;
+    // Where the board's markers come from.
+    MarkerPool* markerPool() const { return _markerPool; }
 
     Q_INVOKABLE void deploy();
     Q_INVOKABLE void stopDragShips();
@@ -97,6 +100,7 @@ private:
     void setIsOnBoard(bool value);
     void setIsOutside(bool value);
 
+    MarkerPool* _markerPool;
     bool _isOnBoard = false;
     bool _isOutside = true;
     bool _listening = false;

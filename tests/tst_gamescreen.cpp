@@ -1,7 +1,9 @@
 #include "Cells.h"
 #include "GShip.h"
 #include "GShipN.h"
+#include "GOpponentShips.h"
 #include "GShips.h"
+#include "MarkerPool.h"
 #include "LobbyWire.h"
 #include "components/popups/GroupPopUp.h"
 #include "components/popups/SPopUps.h"
@@ -1037,6 +1039,27 @@ private slots:
         SGlobal::getInstance()->setState(SGlobal::LOBBY);
         QVERIFY(_screen->preparedBattle().isEmpty());
         _screen->setGroupGameBg(nullptr);
+        newGame();
+    }
+
+    // Both boards keep spare markers while the game is on screen, a board handed over later too,
+    // and let them go when the player leaves the game.
+    void theBoardsKeepSpareMarkersWhileTheScreenIsShown()
+    {
+        QVERIFY(_screen->visible());
+        GOpponentShips opponent(_window.contentItem());
+        _screen->setGOpponentShips(&opponent);
+        const int spares = MarkerPool::SHOTS + MarkerPool::SHOT_HITS;
+        _wire.advance(spares * MarkerPool::SPARE_INTERVAL_MS);
+        for (const MarkerPool* pool : {_ships->markerPool(), opponent.markerPool()}) {
+            QCOMPARE(pool->spareShots(), MarkerPool::SHOTS);
+            QCOMPARE(pool->spareShotHits(), MarkerPool::SHOT_HITS);
+        }
+        SGlobal::getInstance()->setState(SGlobal::LOBBY);
+        _wire.advance(spares * MarkerPool::SPARE_INTERVAL_MS);
+        for (const MarkerPool* pool : {_ships->markerPool(), opponent.markerPool()})
+            QCOMPARE(pool->spareShots() + pool->spareShotHits(), 0);
+        _screen->setGOpponentShips(nullptr);
         newGame();
     }
 

@@ -9,6 +9,7 @@
 #include "GShot.h"
 #include "GShotHit.h"
 #include "LobbyWire.h"
+#include "MarkerPool.h"
 #include "game/SGame.h"
 #include "global/SGlobal.h"
 #include "logs/SLogs.h"
@@ -363,6 +364,33 @@ private slots:
             QVERIFY2(inOrder.at(k)->mcShotQuick()->isPlaying(), qPrintable(QString::number(k)));
             now = startMs;
         }
+    }
+
+    // An answer puts the board's spare markers on it, starting as new ones; a burst beyond the
+    // spares still marks every cell.
+    void anAnswerTakesTheBoardsSpareMarkers()
+    {
+        MarkerPool* pool = _board->markerPool();
+        pool->keep(2, 1);
+        _wire.advance(3 * MarkerPool::SPARE_INTERVAL_MS);
+        QSet<QObject*> spares;
+        for (QQuickItem* spare : pool->findChildren<QQuickItem*>(Qt::FindDirectChildrenOnly))
+            spares.insert(spare);
+        QCOMPARE(spares.size(), 3);
+        shootAndAnswer({4, 5}, 2);
+        const QList<GShotHit*> hits = _board->shotHits();
+        QCOMPARE(hits.size(), 1);
+        QVERIFY(spares.contains(hits.constFirst()));
+        QCOMPARE(hits.constFirst()->mcShotHit()->currentFrame(), 1);
+        QVERIFY(hits.constFirst()->mcShotHit()->isPlaying());
+        const QList<GShot*> corners = _board->shots();
+        QCOMPARE(cellsOf(corners), (QSet<int>{43, 45, 63, 65}));
+        QCOMPARE(std::count_if(corners.begin(), corners.end(), [&spares](GShot* shot) { return spares.contains(shot); }), 2);
+        for (GShot* corner : corners) {
+            QVERIFY(corner->quick());
+            QVERIFY(corner->mcShotQuick()->isVisible());
+        }
+        pool->keep(0, 0);
     }
 
     // A corner that already shows a miss is replayed, not doubled.

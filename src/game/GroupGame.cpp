@@ -1,6 +1,7 @@
 #include "game/GroupGame.h"
 
 #include "GShipN.h"
+#include "MarkerPool.h"
 #include "ISoc.h"
 #include "components/CC.h"
 #include "components/popups/SPopUps.h"
@@ -251,6 +252,27 @@ void GroupGame::preparePictures(bool inGame)
 {
     prepare(_preparedGameOver, GroupGameResult::WINDOW_PICTURES, inGame);
     prepare(_preparedBattle, battlePictures(), inGame);
+    prepareMarkers(inGame);
+}
+
+// Made once their drawings are ready, so that no spare rasterises them again on the main thread.
+void GroupGame::prepareMarkers(bool inGame)
+{
+    if (!inGame) {
+        keepSpareMarkers(false);
+        return;
+    }
+    ArtLibrary::getInstance()->whenPicturesDrawn(this, [this] { keepSpareMarkers(visible()); });
+}
+
+void GroupGame::keepSpareMarkers(bool inGame) const
+{
+    const int shots = inGame ? MarkerPool::SHOTS : 0;
+    const int shotHits = inGame ? MarkerPool::SHOT_HITS : 0;
+    if (_gShips)
+        _gShips->markerPool()->keep(shots, shotHits);
+    if (_gOpponentShips)
+        _gOpponentShips->markerPool()->keep(shots, shotHits);
 }
 
 void GroupGame::prepare(QList<QPointer<MovieClip>>& prepared, const QStringList& classNames, bool inGame) const
@@ -457,13 +479,16 @@ void GroupGame::paceClocks()
 
 void GroupGame::setGOpponentShips(GOpponentShips* board)
 {
-    setObservable(this, _gOpponentShips, QPointer<GOpponentShips>(board), &GroupGame::gOpponentShipsChanged);
+    if (setObservable(this, _gOpponentShips, QPointer<GOpponentShips>(board), &GroupGame::gOpponentShipsChanged))
+        prepareMarkers(visible());
 }
 
 void GroupGame::setGShips(GShips* ships)
 {
-    if (setObservable(this, _gShips, QPointer<GShips>(ships), &GroupGame::gShipsChanged))
-        handShipsToCountdown();
+    if (!setObservable(this, _gShips, QPointer<GShips>(ships), &GroupGame::gShipsChanged))
+        return;
+    handShipsToCountdown();
+    prepareMarkers(visible());
 }
 
 void GroupGame::setGCannon(GCannon* cannon)

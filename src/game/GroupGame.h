@@ -72,7 +72,7 @@ public:
     // The game-over pop-up's windows, made hidden while the screen is shown.
     const QList<QPointer<MovieClip>>& preparedGameOver() const { return _preparedGameOver; }
     // What the boards show as shots land (the markers, the ships intact and sunk), made hidden
-    // while the screen is shown.
+    // while the screen is shown; the boards keep spare markers meanwhile, too.
     static QStringList battlePictures();
     const QList<QPointer<MovieClip>>& preparedBattle() const { return _preparedBattle; }
     // A local training game against nobody.
@@ -120,6 +120,8 @@ private:
     void onVisibleChanged();
     void preparePictures(bool inGame);
     void prepare(QList<QPointer<MovieClip>>& prepared, const QStringList& classNames, bool inGame) const;
+    void prepareMarkers(bool inGame);
+    void keepSpareMarkers(bool inGame) const;
     void showLaidOut();
     void setTime(double ms);
     void writeTurnTime(QVariantMap& record) const;
