@@ -4,6 +4,7 @@
 #include "Screenshots.h"
 
 #include "components/CC.h"
+#include "components/lobby/duels/DuelWaitingDots.h"
 #include "components/lobby/duels/GroupDuelCanceled.h"
 #include "components/lobby/duels/GroupDuelInvite.h"
 #include "components/lobby/duels/GroupDuelRefuse.h"
@@ -192,6 +193,35 @@ private slots:
     }
     // Captain Nemo challenges the player, withdraws, is challenged back, refuses; then a
     // challenge arrives while a dialog is open and waits as a toast.
+    // The challenger's wait lights its dots one after the other on the clock, and only while they
+    // are on screen: hidden, they would still have the window drawn at every step.
+    void theWaitingDotsStepOnlyWhileShown()
+    {
+        auto* waiting = new GroupDuelWaiting();
+        waiting->setProperty("userInfo", QVariant::fromValue(new UserInfoGorm(4711, QStringLiteral("Captain Nemo"), {}, {}, waiting)));
+        popUps()->push(waiting);
+        Clock::get()->advance(0);
+        QQuickItem* view = viewOf(waiting);
+        QVERIFY(view);
+        auto* dots = view->findChild<DuelWaitingDots*>();
+        QVERIFY(dots && dots->isVisible());
+        const int first = dots->lit();
+        QList<int> lit;
+        for (int step = 0; step < 4; ++step) {
+            Clock::get()->advance(DuelWaitingDots::STEP_MS);
+            lit.append(dots->lit());
+        }
+        QCOMPARE(lit, (QList<int>{(first + 1) % 3, (first + 2) % 3, first, (first + 1) % 3}));
+
+        waiting->setVisible(false);
+        const int held = dots->lit();
+        Clock::get()->advance(DuelWaitingDots::STEP_MS * 2);
+        QCOMPARE(dots->lit(), held);
+        waiting->setVisible(true);
+        Clock::get()->advance(DuelWaitingDots::STEP_MS);
+        QCOMPARE(dots->lit(), (held + 1) % 3);
+    }
+
     void theDuelPopUpsShowTheOtherPlayerAndTheBet()
     {
         const QString picture = QStringLiteral("/tidewarden/assets/pictures/guest_1.png");

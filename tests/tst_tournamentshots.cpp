@@ -4,6 +4,7 @@
 #include "TimeScale.h"
 
 #include "CustomPreloader.h"
+#include "components/ColorAdjust.h"
 #include "components/lobby/tournament/ButtonPlayTournamentSkin.h"
 #include "components/lobby/tournament/GroupBecomeLeader.h"
 #include "components/lobby/tournament/GroupNotLeader.h"
@@ -21,6 +22,7 @@
 #include "locals/SLocals.h"
 #include "platform/AnimationDriver.h"
 #include "platform/Clock.h"
+#include "platform/Tweens.h"
 #include "sockets/SSocketHTTP.h"
 #include "TidewardenProfile.h"
 #include "tidewarden.h"
@@ -203,6 +205,40 @@ private slots:
         QVERIFY(!child(view, "buttonJoin")->isVisible());
         QVERIFY(child(view, "buttonPlay")->isVisible());
         save(QStringLiteral("tournament-play"));
+    }
+
+    void theOpeningFlashRunsOnTheButtonsOnShowOnly_data()
+    {
+        QTest::addColumn<bool>("joined");
+        QTest::addColumn<qint64>("endInMs");
+        QTest::addColumn<QStringList>("flashing");
+        QTest::newRow("not joined") << false << 3600000LL << QStringList{"buttonJoin"};
+        QTest::newRow("joined") << true << 3600000LL << QStringList{"buttonPlay"};
+        QTest::newRow("ended") << true << -1000LL << QStringList{};
+    }
+
+    // A hidden button's flash has the window redrawn at full rate with nothing to see.
+    void theOpeningFlashRunsOnTheButtonsOnShowOnly()
+    {
+        QFETCH(bool, joined);
+        QFETCH(qint64, endInMs);
+        QFETCH(QStringList, flashing);
+        setTournament(-7200000, endInMs);
+        STournament::getInstance()->setJoined(joined);
+        QQuickItem* view = show(new GroupTournament());
+        QVERIFY(view);
+        for (const char* name : {"buttonJoin", "buttonPlay"}) {
+            QQuickItem* button = child(view, name);
+            QVERIFY(button);
+            const bool flashes = flashing.contains(QString::fromLatin1(name));
+            QCOMPARE(button->isVisible(), flashes);
+            QCOMPARE(Tweens::hasTweens(button), flashes);
+            const ColorAdjust* adjust = ColorAdjust::find(button);
+            QCOMPARE(adjust && adjust->exposure() > 1, flashes);
+        }
+        Clock::get()->advance(5000);
+        for (const char* name : {"buttonJoin", "buttonPlay"})
+            QVERIFY(!Tweens::hasTweens(child(view, name)));
     }
 
     void theResultAndLeaderPopUps_data()

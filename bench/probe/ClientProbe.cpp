@@ -3,13 +3,20 @@
 #include "BattleDriver.h"
 #include "GamesDriver.h"
 #include "ProcessProbe.h"
+#include "TidewardenProfile.h"
+#include "components/CC.h"
+#include "components/lobby/duels/GroupDuelInvite.h"
+#include "components/lobby/duels/GroupDuelWaiting.h"
 #include "components/popups/SPopUps.h"
 #include "components/shop/SProducts.h"
+#include "connections/servers/STops.h"
+#include "connections/servers/Top.h"
 #include "global/SGlobal.h"
 #include "lobby/SLobby.h"
 #include "quests/SQuests.h"
 #include "sockets/SSocketHTTP.h"
 #include "tidewarden.h"
+#include "userinfo/UserInfoGorm.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -56,6 +63,51 @@ void ClientProbe::openScreen()
         SLobby::getInstance()->showTournament();
     else if (mode == QLatin1String("questsidle"))
         SQuests::getInstance()->showAll();
+    else
+        openOtherScreen(mode);
+}
+
+// The screens the bench's table leaves out, for measuring one of them by hand: the duel pop-ups
+// (the challenge received, the invitation and the wait for its answer), the own profile, the
+// lottery, the gift shop, the tops panel raised, and the visit bonus (no opening: a local server
+// with --bonuses shows it at sign-in).
+void ClientProbe::openOtherScreen(const QString& mode)
+{
+    const auto duel = [](QObject* popUp) {
+        auto* other = new UserInfoGorm(4711, QStringLiteral("Captain Nemo"), QString(), QString(), popUp);
+        popUp->setProperty("userInfo", QVariant::fromValue(other));
+        popUp->setProperty("bet", 500);
+        SPopUps::getInstance()->push(popUp);
+    };
+    if (mode == QLatin1String("duelrequestidle"))
+        duel(CC::GroupDuelRequest.create());
+    else if (mode == QLatin1String("duelinviteidle"))
+        duel(new GroupDuelInvite());
+    else if (mode == QLatin1String("duelwaitingidle"))
+        duel(new GroupDuelWaiting());
+    else if (mode == QLatin1String("userinfoidle"))
+        SGlobal::getInstance()->showUserInfo(SLobby::getInstance()->userInfo());
+    else if (mode == QLatin1String("lotteryidle"))
+        tidewarden::showLottery();
+    else if (mode == QLatin1String("giftsidle"))
+        SProducts::getInstance()->showShop(SProducts::TAB_GIFTS);
+    else if (mode == QLatin1String("topsidle"))
+        raiseTops();
+}
+
+// The friends top asks a guest to sign in to the social network instead: the panel shows
+// another top.
+void ClientProbe::raiseTops()
+{
+    STops* tops = STops::getInstance();
+    for (int index = 0; index < tops->acTops()->count(); ++index) {
+        auto* top = qobject_cast<Top*>(tops->acTops()->get(index));
+        if (top && top->id() != STops::FRIENDS_TOP_ID) {
+            tops->setSelectedTop(top);
+            break;
+        }
+    }
+    TidewardenProfile::getInstance()->hooks().showTops();
 }
 
 void ClientProbe::watchState()

@@ -19,6 +19,8 @@ public:
 private:
     bool wantsGame() const;
     void openScreen();
+    void openOtherScreen(const QString& mode);
+    void raiseTops();
     void watchState();
     void watchScreensDrawn();
     void checkReady();

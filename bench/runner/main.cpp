@@ -24,6 +24,9 @@
 namespace {
 constexpr int STARTUP_TIMEOUT_MS = 30000;
 constexpr int IDLE_MARGIN_MS = 30000;
+// The tournament window's join button flashes for attention for 5 s after the window opens; the
+// other screens' openings are over within the probe's usual 3 s.
+constexpr int TOURNAMENT_SETTLE_MS = 6000;
 constexpr int BATTLE_TIMEOUT_MS = 150000;
 constexpr int GAMES_TIMEOUT_MS = 660000;
 // As many as the probe's GamesDriver plays.
@@ -247,7 +250,7 @@ private:
                      {"the game-over pop-up left open", "resultidle", gameArguments(ending), true},
                      {"the rooms pop-up", "roomsidle", screens.clientArguments(), false}});
         measureIdle({{"the shop", "shopidle", screens.clientArguments(), false},
-                     {"the tournament window", "tournamentidle", screens.clientArguments(), false},
+                     {"the tournament window", "tournamentidle", screens.clientArguments(), false, TOURNAMENT_SETTLE_MS},
                      {"the quests", "questsidle", bonusScreens.clientArguments(), false}});
     }
 
@@ -257,6 +260,8 @@ private:
         QString mode;
         QStringList arguments;
         bool inGame;
+        // How long the probe waits after opening the screen before it measures; 0: its default.
+        int settleMs = 0;
     };
 
     void measureIdle(const QList<ScreenRun>& screens)
@@ -266,6 +271,8 @@ private:
         for (const ScreenRun& screen : screens) {
             runs.push_back(std::make_unique<ProbeRun>(client(), screen.arguments, screen.mode));
             runs.back()->setEnvironment("TW_PROBE_IDLE_S", QString::number(_options.idleSeconds));
+            if (screen.settleMs > 0)
+                runs.back()->setEnvironment("TW_PROBE_SETTLE_MS", QString::number(screen.settleMs));
             runs.back()->start();
             started.append(runs.back().get());
         }

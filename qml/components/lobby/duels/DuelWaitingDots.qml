@@ -3,28 +3,26 @@ import QtQuick
 import Tidewarden
 
 // Three gold dots that light up one after the other while the challenge waits.
-Row {
+DuelWaitingDotsBase {
     id: dots
-    spacing: 12
-    property int lit
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
 
-    NumberAnimation on lit {
-        from: 0
-        to: 3
-        duration: 1200
-        loops: Animation.Infinite
-    }
+    Row {
+        id: row
+        spacing: 12
 
-    Repeater {
-        model: 3
-        Rectangle {
-            required property int index
-            width: 16
-            height: 16
-            radius: 8
-            border.color: "#123A56"
-            border.width: 2
-            color: index === dots.lit ? "#FFE89A" : "#7FB9DD"
+        Repeater {
+            model: dots.count
+            Rectangle {
+                required property int index
+                width: 16
+                height: 16
+                radius: 8
+                border.color: "#123A56"
+                border.width: 2
+                color: index === dots.lit ? "#FFE89A" : "#7FB9DD"
+            }
         }
     }
 }

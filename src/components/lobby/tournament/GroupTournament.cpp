@@ -71,8 +71,11 @@ void GroupTournament::shown()
 void GroupTournament::viewCreated(QQuickItem* view)
 {
     updateButtons();
+    // Only the buttons the player's standing shows: a hidden one's flash would have the window
+    // drawn at full rate for its five seconds with nothing changing on the screen.
     for (const char* name : {"buttonJoin", "buttonPlay"}) {
-        if (auto* button = view->findChild<QQuickItem*>(QString::fromLatin1(name)))
+        auto* button = view->findChild<QQuickItem*>(QString::fromLatin1(name));
+        if (button && button->isVisible())
             Filters::flashSlow(button, Filters::exposure(Filters::FLASH_EXPOSURE),
                                Filters::exposure(Filters::NORMAL_EXPOSURE), FLASH_REPEAT);
     }
