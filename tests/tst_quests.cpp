@@ -631,6 +631,27 @@ private slots:
         QVERIFY(item->labelProgress().contains(SDateText(60000)));
     }
 
+    // A tick changes the row only when the text shown or the bar would change.
+    void theRowNotifiesOnlyWhatChanges_data()
+    {
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<int>("notices");
+        QTest::newRow("no time limit") << QJsonObject{{"count", 3}} << 0;
+        QTest::newRow("two and a half hours left") << QJsonObject{{"count", 1}, {"endTime", 9030000}} << 0;
+        QTest::newRow("a minute left") << QJsonObject{{"count", 1}, {"endTime", 61000}} << 3;
+    }
+
+    void theRowNotifiesOnlyWhatChanges()
+    {
+        QFETCH(QJsonObject, record);
+        setQuests({quest(1, record)});
+        const std::unique_ptr<ItemRendererQuest> item = row(quests()->getQuest(1));
+        QSignalSpy notices(item.get(), &ItemRendererQuest::progressChanged);
+        for (int tick = 0; tick < 3; ++tick)
+            Clock::get()->advance(ItemRendererQuest::TICK_MS);
+        QTEST(int(notices.count()), "notices");
+    }
+
     void thePrizeLabels()
     {
         setQuests({quest(1, {{"vipPrize", 86400000}, {"moneyPrize", 250}}), quest(2, {{"moneyPrize", 0}})});

@@ -62,9 +62,16 @@ void ClientProbe::openScreen()
     else if (mode == QLatin1String("tournamentidle"))
         SLobby::getInstance()->showTournament();
     else if (mode == QLatin1String("questsidle"))
-        SQuests::getInstance()->showAll();
+        showQuestsAlone();
     else
         openOtherScreen(mode);
+}
+
+// The server with the quests gives the visit bonus at sign-in, and the quests would wait behind it.
+void ClientProbe::showQuestsAlone()
+{
+    SPopUps::getInstance()->removeAll();
+    SQuests::getInstance()->showAll();
 }
 
 // The screens the bench's table leaves out, for measuring one of them by hand: the duel pop-ups

@@ -20,6 +20,7 @@ private:
     bool wantsGame() const;
     void openScreen();
     void openOtherScreen(const QString& mode);
+    void showQuestsAlone();
     void raiseTops();
     void watchState();
     void watchScreensDrawn();

@@ -24,9 +24,9 @@
 namespace {
 constexpr int STARTUP_TIMEOUT_MS = 30000;
 constexpr int IDLE_MARGIN_MS = 30000;
-// The tournament window's join button flashes for attention for 5 s after the window opens; the
-// other screens' openings are over within the probe's usual 3 s.
-constexpr int TOURNAMENT_SETTLE_MS = 6000;
+// The tournament window's join button and the quests' start buttons flash for attention for 5 s
+// after the window opens; the other screens' openings are over within the probe's usual 3 s.
+constexpr int FLASHING_OPENING_SETTLE_MS = 6000;
 constexpr int BATTLE_TIMEOUT_MS = 150000;
 constexpr int GAMES_TIMEOUT_MS = 660000;
 // As many as the probe's GamesDriver plays.
@@ -250,8 +250,8 @@ private:
                      {"the game-over pop-up left open", "resultidle", gameArguments(ending), true},
                      {"the rooms pop-up", "roomsidle", screens.clientArguments(), false}});
         measureIdle({{"the shop", "shopidle", screens.clientArguments(), false},
-                     {"the tournament window", "tournamentidle", screens.clientArguments(), false, TOURNAMENT_SETTLE_MS},
-                     {"the quests", "questsidle", bonusScreens.clientArguments(), false}});
+                     {"the tournament window", "tournamentidle", screens.clientArguments(), false, FLASHING_OPENING_SETTLE_MS},
+                     {"the quests", "questsidle", bonusScreens.clientArguments(), false, FLASHING_OPENING_SETTLE_MS}});
     }
 
     struct ScreenRun

@@ -86,16 +86,21 @@ void ItemRendererQuest::progressStep()
         return;
     const int count = _data->count();
     const int winCount = _data->winCount();
+    QString label;
     if (_data->endDate() > 0 && _data->status() != Quest::ENDED) {
         const QString time = SDate::getInstance()->getTotalTimeString(_data->endDate(), true, true, true);
-        _labelProgress = SLocals::replacePlaceholders(SLocals::getInstance()->text(QStringLiteral("labelQuestProgress")),
-                                                      {{QStringLiteral("_count"), QString::number(count)},
-                                                       {QStringLiteral("_win_count"), QString::number(winCount)},
-                                                       {QStringLiteral("_time"), time}});
+        label = SLocals::replacePlaceholders(SLocals::getInstance()->text(QStringLiteral("labelQuestProgress")),
+                                             {{QStringLiteral("_count"), QString::number(count)},
+                                              {QStringLiteral("_win_count"), QString::number(winCount)},
+                                              {QStringLiteral("_time"), time}});
     } else {
-        _labelProgress = QString::number(count) + QLatin1Char('/') + QString::number(winCount);
+        label = QString::number(count) + QLatin1Char('/') + QString::number(winCount);
     }
-    _progress = winCount > 0 && count > 0 ? std::min(1.0, double(count) / winCount) : 0;
+    const double progress = winCount > 0 && count > 0 ? std::min(1.0, double(count) / winCount) : 0;
+    if (label == _labelProgress && progress == _progress)
+        return;
+    _labelProgress = label;
+    _progress = progress;
     emit progressChanged();
 }
 
