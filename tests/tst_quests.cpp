@@ -684,6 +684,24 @@ private slots:
         QCOMPARE(Tweens::isTweening(chips), blinks);
     }
 
+    void theStartButtonFlashesOnlyWhenShown_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("flashes");
+        QTest::newRow("not started") << int(Quest::NOT_STARTED) << true;
+        QTest::newRow("started") << int(Quest::STARTED) << false;
+    }
+
+    void theStartButtonFlashesOnlyWhenShown()
+    {
+        QFETCH(int, status);
+        setQuests({quest(1, {{"status", status}})});
+        const std::unique_ptr<ItemRendererQuest> item = row(quests()->getQuest(1));
+        // Past the flash's first wait.
+        Clock::get()->advance(Filters::STEP_MS * 10);
+        QTEST(Tweens::isTweening(item->findChild<QQuickItem*>(QStringLiteral("buttonStart"))), "flashes");
+    }
+
     void theStartButton_data()
     {
         QTest::addColumn<QString>("info");

@@ -139,7 +139,9 @@ void ItemRendererQuest::blinkParts()
 
 void ItemRendererQuest::flashStartButton()
 {
-    if (QQuickItem* button = part(QStringLiteral("buttonStart")))
+    // A started quest hides its button: flashing it would only have the window drawn for nothing.
+    QQuickItem* button = part(QStringLiteral("buttonStart"));
+    if (button && button->isVisible())
         Filters::flashSlow(button, Filters::exposure(Filters::FLASH_EXPOSURE), Filters::exposure(Filters::NORMAL_EXPOSURE),
                            START_FLASH_REPEAT);
 }
